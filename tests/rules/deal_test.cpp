@@ -1,0 +1,135 @@
+#include "../support/rulesfixture.h"
+
+#include "rules/clearruns.h"
+#include "rules/newgame.h"
+
+#include <array>
+
+namespace quarnix::testing {
+namespace {
+
+using DealTest = rulestest;
+
+TEST_F(DealTest, InitgameSetsTheGameConstantsOnly) {
+    gamestate state;
+    state.score = 5;
+    initgame(state);
+    EXPECT_EQ(state.tilepoints, 10);
+    EXPECT_EQ(state.slidestep, 10);
+    EXPECT_TRUE(state.warnonce);
+    EXPECT_EQ(state.score, 5);
+    EXPECT_EQ(state.board, boardgrid{});
+}
+
+// Row 1 opens with three 1s; the settling refill brings 4, 6, 4 (each after a discarded draw).
+TEST_F(DealTest, RunsTheTenStepsInOrder) {
+    std::vector<int> kinds;
+    for (int r = 1; r <= boardcells; ++r) {
+        for (int c = 1; c <= boardcells; ++c) {
+            kinds.push_back(r == 1 && c <= 3 ? 1 : patternkind(r, c));
+        }
+    }
+    random.queuekinds(kinds);
+    random.queuekinds({7, 4, 7, 6, 7, 4});
+    g.state.score = 50;
+    g.state.warnonce = false;
+    g.state.selection.first = {3000, 3000};
+    clock.second = 37;
+
+    deal(g);
+
+    EXPECT_EQ(log, (calllog{"reseed(420)",
+                            "showscore(50)",
+                            "reseed(37)",
+                            "drawboard()",
+                            "markcell(4800,1200,0)",
+                            "showscore(60)",
+                            "markcell(4800,1200,0)",
+                            "showscore(70)",
+                            "markcell(4800,1200,0)",
+                            "showscore(80)",
+                            "markcell(3000,3000,0)",
+                            "markcell(0,0,0)",
+                            "drawboard()",
+                            "showscore(:)-~)"}));
+    EXPECT_EQ(random.draws, 70);
+    boardgrid expected = patternboard();
+    expected(1, 1) = 4;
+    expected(1, 2) = 6;
+    expected(1, 3) = 4;
+    EXPECT_EQ(g.state.board, expected);
+    EXPECT_EQ(g.state.score, 0);
+    EXPECT_FALSE(g.state.selection.first.isset());
+    EXPECT_FALSE(g.state.selection.second.isset());
+    EXPECT_FALSE(g.state.warnonce);
+}
+
+bool hasrun(const boardgrid& b) {
+    for (int i = 1; i <= boardcells; ++i) {
+        for (int j = 1; j + 2 <= boardcells; ++j) {
+            if (b(i, j) == b(i, j + 1) && b(i, j) == b(i, j + 2)) {
+                return true;
+            }
+            if (b(j, i) == b(j + 1, i) && b(j, i) == b(j + 2, i)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Every second of the minute, with the real generator: settled, full boards of all kinds.
+TEST(DealBoards, AreFullSettledAndUseEveryKind) {
+    calllog log;
+    recordingview view{log};
+    twisterrandom random;
+    fixedclock clock;
+    std::array<int, 8> counts{};
+    for (int second = 0; second < 60; ++second) {
+        game g{{}, view, random, clock};
+        initgame(g.state);
+        clock.second = second;
+        deal(g);
+        ASSERT_FALSE(hasrun(g.state.board)) << "second " << second;
+        for (int r = 1; r <= boardcells; ++r) {
+            for (int c = 1; c <= boardcells; ++c) {
+                ASSERT_GE(g.state.board(r, c), 1);
+                ASSERT_LE(g.state.board(r, c), 7);
+                ++counts[g.state.board(r, c)];
+            }
+        }
+        EXPECT_EQ(log.back(), "showscore(:)-~)");
+        EXPECT_EQ(g.state.score, 0);
+        EXPECT_FALSE(clearruns(g));
+    }
+    // 3,840 tiles: each middle kind near 640, the end kinds near 320. Deterministic seeds.
+    for (int k = 2; k <= 6; ++k) {
+        EXPECT_GT(counts[k], 500) << "kind " << k;
+        EXPECT_GT(counts[k], counts[1]);
+        EXPECT_GT(counts[k], counts[7]);
+    }
+    EXPECT_GT(counts[1], 150);
+    EXPECT_GT(counts[7], 150);
+}
+
+TEST(DealBoards, DependOnlyOnTheClockSecond) {
+    calllog log;
+    recordingview view{log};
+    twisterrandom random;
+    fixedclock clock;
+    game a{{}, view, random, clock};
+    game b{{}, view, random, clock};
+    initgame(a.state);
+    initgame(b.state);
+    clock.second = 12;
+    deal(a);
+    random.next(); // whatever the generator did before does not matter
+    deal(b);
+    EXPECT_EQ(a.state.board, b.state.board);
+    clock.second = 13;
+    deal(b);
+    EXPECT_NE(a.state.board, b.state.board);
+}
+
+} // namespace
+} // namespace quarnix::testing
