@@ -3,9 +3,9 @@
 #include "rules/clickat.h"
 #include "rules/newgame.h"
 
+#include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
-#include <benchmark/benchmark.h>
 
 namespace quarnix {
 namespace {

@@ -19,6 +19,8 @@ class boardview {
     virtual void showscore(const std::string& text) = 0;
     // Modal message with one OK button; returns when it is dismissed.
     virtual void warn(const std::string& prompt, const std::string& title) = 0;
+    // Ends one animation frame. Draws nothing; a view that paces its animation waits here.
+    virtual void endframe() {}
 };
 
 } // namespace quarnix

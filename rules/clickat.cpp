@@ -12,7 +12,9 @@ namespace quarnix {
 
 namespace {
 
-bool onboard(float v) { return v > boardlow && v < boardhigh; }
+bool onboard(float v) {
+    return v > boardlow && v < boardhigh;
+}
 
 // Rounds half to even. A press just short of the board's far edge would round onto the
 // edge itself and name a ninth cell, so it is kept inside the last cell.

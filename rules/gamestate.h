@@ -50,7 +50,9 @@ struct gamestate {
 };
 
 // The cell index (1..8 on the board) of a twip coordinate, truncating toward zero.
-constexpr int cellof(int twips) { return twips / cellsize; }
+constexpr int cellof(int twips) {
+    return twips / cellsize;
+}
 
 // Adds points without ever wrapping past the largest 16-bit score.
 constexpr int16 addpoints(int16 score, int points) {

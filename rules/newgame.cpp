@@ -11,7 +11,9 @@ constexpr int fixedseed = 420;
 constexpr const char* freshscore = ":)-~";
 } // namespace
 
-std::string scoretext(int16 score) { return std::to_string(score); }
+std::string scoretext(int16 score) {
+    return std::to_string(score);
+}
 
 void initgame(gamestate& state) {
     state.tilepoints = 10;

@@ -12,7 +12,7 @@ namespace {
 void enter(game& g, int column, bool animate) {
     const int16 kind = newtilekind(g);
     if (animate) {
-        slide(-cellsize, cellsize, g.state.slidestep, [&](int y) {
+        slide(g.view, -cellsize, cellsize, g.state.slidestep, [&](int y) {
             if (g.state.board(1, column) != 0) {
                 g.view.drawtileat(column * cellsize, y, kind);
             }
@@ -23,7 +23,7 @@ void enter(game& g, int column, bool animate) {
 
 void drop(game& g, int column, int row, bool animate) {
     if (animate) {
-        slide(0, cellsize, g.state.slidestep, [&](int d) {
+        slide(g.view, 0, cellsize, g.state.slidestep, [&](int d) {
             g.view.drawtileat(column * cellsize, (row - 1) * cellsize + d,
                               g.state.board(row - 1, column));
         });

@@ -28,16 +28,16 @@ void swaptiles(game& g) {
         g.view.drawtileat(bx, by + e, s.board(r2, c2));
     };
     if (dc == -1) {
-        slide(0, -cellsize, -step, horizontal);
+        slide(g.view, 0, -cellsize, -step, horizontal);
     }
     if (dc == 1) {
-        slide(0, cellsize, step, horizontal);
+        slide(g.view, 0, cellsize, step, horizontal);
     }
     if (dr == -1) {
-        slide(0, -cellsize, -step, vertical);
+        slide(g.view, 0, -cellsize, -step, vertical);
     }
     if (dr == 1) {
-        slide(0, cellsize, step, vertical);
+        slide(g.view, 0, cellsize, step, vertical);
     }
     std::swap(s.board(r1, c1), s.board(r2, c2));
 }

@@ -15,8 +15,12 @@ int16 kindfromuniform(float r) {
     return static_cast<int16>(kind);
 }
 
-int16 newtilekind(game& g) { return kindfromuniform(g.random.next()); }
+int16 newtilekind(game& g) {
+    return kindfromuniform(g.random.next());
+}
 
-void reseed(game& g, int value) { g.random.reseed(value); }
+void reseed(game& g, int value) {
+    g.random.reseed(value);
+}
 
 } // namespace quarnix

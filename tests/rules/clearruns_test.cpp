@@ -70,9 +70,9 @@ TEST_F(ClearRunsTest, MarksWhereTheScanStandsAndShowsEveryPoint) {
     g.state.score = 7;
     ASSERT_TRUE(clearruns(g));
     EXPECT_EQ(log, (calllog{
-                       "markcell(7200,2400,0)", "showscore(17)", //
-                       "markcell(7200,2400,0)", "showscore(27)", //
-                       "markcell(7200,2400,0)", "showscore(37)", //
+                       "markcell(7200,2400,0)", "showscore(17)",  //
+                       "markcell(7200,2400,0)", "showscore(27)",  //
+                       "markcell(7200,2400,0)", "showscore(37)",  //
                        "markcell(10800,6000,0)", "showscore(47)", //
                        "markcell(10800,6000,0)", "showscore(57)", //
                        "markcell(10800,6000,0)", "showscore(67)", //

@@ -15,8 +15,8 @@ class ClickAtTest : public rulestest {
 
 TEST_F(ClickAtTest, PressesOffTheBoardOrOnItsEdgeAreIgnored) {
     const std::pair<float, float> presses[] = {
-        {1200, 5000}, {10800, 5000}, {5000, 1200}, {5000, 10800}, {600, 600},
-        {11000, 5000}, {5000, 12000}, {-15, 5000}, {5000, -30}, {1199.9f, 5000},
+        {1200, 5000},  {10800, 5000}, {5000, 1200}, {5000, 10800}, {600, 600},
+        {11000, 5000}, {5000, 12000}, {-15, 5000},  {5000, -30},   {1199.9f, 5000},
     };
     for (const auto& [x, y] : presses) {
         pressat(x, y);
@@ -121,18 +121,27 @@ class CascadeTest : public ClickAtTest {
 
 TEST_F(CascadeTest, ClearsRedrawsRefillsAndRepeatsUntilSettled) {
     move();
-    EXPECT_EQ(collapseframes(log),
-              (calllog{"markcell(4000,5000,1)", "drawtileat x 242",            // swap
-                       "markcell(4800,4800,0)", "showscore(10)",               // clear row 4
-                       "markcell(4800,4800,0)", "showscore(20)",               //
-                       "markcell(4800,4800,0)", "showscore(30)",               //
-                       "drawboard()", "markcell(4000,4000,0)", "markcell(4000,5000,0)",
-                       "drawtileat x 1812",                                    // 3 x (3 drops + entry)
-                       "markcell(4800,1200,0)", "showscore(40)",               // cascade in row 1
-                       "markcell(4800,1200,0)", "showscore(50)",               //
-                       "markcell(4800,1200,0)", "showscore(60)",               //
-                       "drawboard()", "drawtileat x 723",                      // 3 entries
-                       "drawboard()"}));
+    EXPECT_EQ(collapseframes(log), (calllog{"markcell(4000,5000,1)",
+                                            "drawtileat x 242", // swap
+                                            "markcell(4800,4800,0)",
+                                            "showscore(10)", // clear row 4
+                                            "markcell(4800,4800,0)",
+                                            "showscore(20)", //
+                                            "markcell(4800,4800,0)",
+                                            "showscore(30)", //
+                                            "drawboard()",
+                                            "markcell(4000,4000,0)",
+                                            "markcell(4000,5000,0)",
+                                            "drawtileat x 1812", // 3 x (3 drops + entry)
+                                            "markcell(4800,1200,0)",
+                                            "showscore(40)", // cascade in row 1
+                                            "markcell(4800,1200,0)",
+                                            "showscore(50)", //
+                                            "markcell(4800,1200,0)",
+                                            "showscore(60)", //
+                                            "drawboard()",
+                                            "drawtileat x 723", // 3 entries
+                                            "drawboard()"}));
     EXPECT_EQ(g.state.score, 60);
     EXPECT_EQ(random.left(), 0u);
     const int row1[] = {5, 3, 6};

@@ -38,19 +38,10 @@ TEST_F(DealTest, RunsTheTenStepsInOrder) {
 
     deal(g);
 
-    EXPECT_EQ(log, (calllog{"reseed(420)",
-                            "showscore(50)",
-                            "reseed(37)",
-                            "drawboard()",
-                            "markcell(4800,1200,0)",
-                            "showscore(60)",
-                            "markcell(4800,1200,0)",
-                            "showscore(70)",
-                            "markcell(4800,1200,0)",
-                            "showscore(80)",
-                            "markcell(3000,3000,0)",
-                            "markcell(0,0,0)",
-                            "drawboard()",
+    EXPECT_EQ(log, (calllog{"reseed(420)", "showscore(50)", "reseed(37)", "drawboard()",
+                            "markcell(4800,1200,0)", "showscore(60)", "markcell(4800,1200,0)",
+                            "showscore(70)", "markcell(4800,1200,0)", "showscore(80)",
+                            "markcell(3000,3000,0)", "markcell(0,0,0)", "drawboard()",
                             "showscore(:)-~)"}));
     EXPECT_EQ(random.draws, 70);
     boardgrid expected = patternboard();

@@ -18,7 +18,9 @@ class RefillTest : public rulestest {
         }
         return out;
     }
-    static void append(calllog& to, const calllog& more) { to.insert(to.end(), more.begin(), more.end()); }
+    static void append(calllog& to, const calllog& more) {
+        to.insert(to.end(), more.begin(), more.end());
+    }
 };
 
 TEST_F(RefillTest, DropsTheTilesAboveBottomMostFirstThenSlidesANewOneIn) {
@@ -32,7 +34,7 @@ TEST_F(RefillTest, DropsTheTilesAboveBottomMostFirstThenSlidesANewOneIn) {
     }
     append(expected, frames(3, -1200, 1200, 6));
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(collapseframes(log), calllog{"drawtileat x 725"}); // 4 drops of 121, one entry of 241
+    EXPECT_EQ(view.frames, 725); // 4 drops of 121, one entry of 241
 
     boardgrid board = patternboard();
     for (int r = 5; r >= 2; --r) {
@@ -48,6 +50,7 @@ TEST_F(RefillTest, AnEmptyTopCellTakesTwoKindsAndShowsOnlyTheSecond) {
     random.queuekinds({2, 5});
     refill(g, true);
     EXPECT_EQ(log, frames(8, -1200, 1200, 5));
+    EXPECT_EQ(view.frames, 2 * 241); // the first entry's frames run but draw nothing
     EXPECT_EQ(g.state.board(1, 8), 5);
     EXPECT_EQ(random.draws, 2);
 }

@@ -43,6 +43,8 @@ TEST_F(SwapTilesTest, SlidesBothTilesFrameByFrameInEveryDirection) {
             expected.push_back(tile(d.c2 * 1200 - d.dx * s, d.r2 * 1200 - d.dy * s, k2));
         }
         EXPECT_EQ(log, expected);
+        EXPECT_EQ(view.frames, 121);
+        view.frames = 0;
         EXPECT_EQ(g.state.board(d.r1, d.c1), k2);
         EXPECT_EQ(g.state.board(d.r2, d.c2), k1);
     }

@@ -13,10 +13,9 @@ TEST(TileKind, RoundsSixRPlusOneHalfToEven) {
         int kind;
     };
     const example examples[] = {
-        {0.0f, 1},         {0.0833f, 1},  {0.0834f, 2}, {0.25f, 2}, // 2.5 goes down to even
-        {0.2500001f, 3},   {0.75f, 6},                              // 5.5 goes up to even
-        {0.7499999f, 5},   {0.9166f, 6},  {0.9167f, 7},
-        {1.0f - 0x1p-24f, 7},
+        {0.0f, 1},       {0.0833f, 1}, {0.0834f, 2}, {0.25f, 2}, // 2.5 goes down to even
+        {0.2500001f, 3}, {0.75f, 6},                             // 5.5 goes up to even
+        {0.7499999f, 5}, {0.9166f, 6}, {0.9167f, 7}, {1.0f - 0x1p-24f, 7},
     };
     for (const example& e : examples) {
         EXPECT_EQ(kindfromuniform(e.r), e.kind) << "r = " << e.r;

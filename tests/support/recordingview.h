@@ -27,13 +27,18 @@ class recordingview final : public boardview {
     void warn(const std::string& prompt, const std::string& title) override {
         log_.push_back("warn(" + prompt + "|" + title + ")");
     }
+    // Frame ends are counted rather than logged, so logs read as the drawing itself.
+    void endframe() override { ++frames; }
+    int frames = 0;
 
   private:
     calllog& log_;
 };
 
 // The uniform value that newtilekind turns into `kind`.
-constexpr float uniformfor(int kind) { return static_cast<float>(kind - 1) / 6.0f; }
+constexpr float uniformfor(int kind) {
+    return static_cast<float>(kind - 1) / 6.0f;
+}
 
 // Hands out a scripted list of kinds; logs reseeds and counts draws.
 class scriptedrandom final : public randomsource {

@@ -25,7 +25,9 @@ calllog collapseframes(const calllog& log) {
     return out;
 }
 
-int patternkind(int row, int column) { return (row + 2 * column) % tilekinds + 1; }
+int patternkind(int row, int column) {
+    return (row + 2 * column) % tilekinds + 1;
+}
 
 boardgrid patternboard() {
     boardgrid board;
@@ -49,6 +51,8 @@ void rulestest::setcolumn(int row, int column, const std::string& kinds) {
     }
 }
 
-void rulestest::pressat(float x, float y) { clickat(g, x, y); }
+void rulestest::pressat(float x, float y) {
+    clickat(g, x, y);
+}
 
 } // namespace quarnix::testing
