@@ -1,0 +1,36 @@
+// The tile pictures: their file names by kind, and the decoded pictures once loaded.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <optional>
+#include <string>
+
+namespace quarnix {
+
+constexpr int picturekinds = 8; // kind 0 (an empty cell) has a picture too
+
+// File names relative to the working directory, with a backslash between folders.
+using picturefiles = std::array<std::string, picturekinds>;
+picturefiles initpictures();
+
+// A stored picture name as a path on this system: each backslash becomes '/'.
+std::string hostpath(const std::string& storedname);
+
+// Decodes a BMP file. Returns the picture, or nothing with `problem` set.
+std::optional<QImage> loadbitmap(const std::string& path, std::string& problem);
+
+// Each picture is loaded from its file the first time its kind is drawn and kept after,
+// so a file is only needed once its kind appears and a broken one is still reported then.
+class picturetable {
+  public:
+    explicit picturetable(picturefiles files) : files_(std::move(files)) {}
+    // The picture of a kind; a file that cannot be loaded ends the program.
+    const QImage& picture(int kind);
+
+  private:
+    picturefiles files_;
+    std::array<QImage, picturekinds> loaded_;
+};
+
+} // namespace quarnix

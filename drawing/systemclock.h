@@ -1,0 +1,15 @@
+// The wall clock for the deal's seed.
+#pragma once
+
+#include "rules/clocksource.h"
+
+#include <QTime>
+
+namespace quarnix {
+
+class systemclock final : public clocksource {
+  public:
+    int secondofminute() override { return QTime::currentTime().second(); }
+};
+
+} // namespace quarnix

@@ -1,0 +1,116 @@
+// Pixel checks of the board drawing on a 1x surface. Runs in the folder the game runs in.
+#include "drawing/boarddrawing.h"
+
+#include <gtest/gtest.h>
+
+namespace quarnix {
+namespace {
+
+class BoardDrawingTest : public ::testing::Test {
+  protected:
+    BoardDrawingTest() { canvas.resize(QSize(958, 795), 1.0); }
+
+    QImage at(int x, int y, int w = 80, int h = 80) const {
+        return canvas.image().copy(x / 15, y / 15, w, h);
+    }
+    QImage blackcell() const {
+        QImage black(80, 80, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return black;
+    }
+    // The colours round a cell's outline: the top and left edge, and the right and bottom edge
+    // one pixel past the cell.
+    bool outlined(int x, int y, QColor colour) const {
+        const QImage& i = canvas.image();
+        const int px = x / 15, py = y / 15;
+        for (int k = 0; k <= 80; ++k) {
+            for (const QPoint p : {QPoint(px + k, py), QPoint(px + k, py + 80), QPoint(px, py + k),
+                                   QPoint(px + 80, py + k)}) {
+                if (i.valid(p) && i.pixelColor(p) != colour) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    surface canvas;
+    picturetable pictures{initpictures()};
+    gamestate state;
+    boarddrawing drawing{canvas, pictures, state};
+};
+
+TEST_F(BoardDrawingTest, DrawsEachTileOnItsCellAndLeavesEmptyCellsBlack) {
+    canvas.setdrawcolour(Qt::white);
+    canvas.outline(0, 0, 14000, 11000); // leftovers that the redraw must clear
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            state.board(r, c) = static_cast<int16>((r + c) % 8); // every kind, 0 included
+        }
+    }
+    drawing.drawboard();
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            const int kind = state.board(r, c);
+            const QImage expected = kind == 0 ? blackcell() : pictures.picture(kind);
+            EXPECT_EQ(at(c * 1200, r * 1200), expected) << "cell " << r << "," << c;
+        }
+    }
+    EXPECT_EQ(at(0, 0, 958, 80), [] {
+        QImage black(958, 80, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return black;
+    }());
+}
+
+TEST_F(BoardDrawingTest, OutlinesEachSetSelectionPointInWhite) {
+    state.board(2, 3) = 4;
+    state.selection.first = {3700, 2500}; // cell (2, 3)
+    drawing.drawboard();
+    EXPECT_TRUE(outlined(3600, 2400, Qt::white));
+    state.selection.second = {4900, 2450}; // cell (2, 4)
+    drawing.drawboard();
+    EXPECT_TRUE(outlined(3600, 2400, Qt::white));
+    EXPECT_TRUE(outlined(4800, 2400, Qt::white));
+}
+
+TEST_F(BoardDrawingTest, BeforeTheFirstDealOnlyAPendingClickShows) {
+    state.selection.first = {6100, 6100};
+    drawing.drawboard();
+    int white = 0;
+    for (int y = 0; y < canvas.image().height(); ++y) {
+        for (int x = 0; x < canvas.image().width(); ++x) {
+            white += canvas.image().pixelColor(x, y) == QColor(Qt::white);
+        }
+    }
+    EXPECT_TRUE(outlined(6000, 6000, Qt::white));
+    EXPECT_EQ(white, 4 * 80);
+}
+
+TEST_F(BoardDrawingTest, MarkcellOutlinesTheWholeCellOfAnyPoint) {
+    struct mark {
+        int x, y, colour, cellx, celly;
+        QColor expected;
+    };
+    const mark marks[] = {
+        {0, 0, 15, 0, 0, Qt::white},                      // the margin square of an unset point
+        {10800, 6000, 1, 10800, 6000, QColor(0, 0, 128)}, // just right of the board
+        {5999, 2401, 15, 4800, 2400, Qt::white},
+    };
+    for (const mark& m : marks) {
+        drawing.markcell(m.x, m.y, m.colour);
+        EXPECT_TRUE(outlined(m.cellx, m.celly, m.expected)) << m.x << "," << m.y;
+    }
+}
+
+TEST_F(BoardDrawingTest, DrawtileatPaintsAnywhereWithABlackOutline) {
+    canvas.setdrawcolour(Qt::white);
+    canvas.outline(0, 0, 14000, 11000);
+    drawing.drawtileat(2400, 3000, 5); // half way between rows 2 and 3
+    const QImage& tile = pictures.picture(5);
+    EXPECT_EQ(at(2400 + 15, 3000 + 15, 79, 79), tile.copy(1, 1, 79, 79));
+    EXPECT_TRUE(outlined(2400, 3000, Qt::black));
+}
+
+} // namespace
+} // namespace quarnix

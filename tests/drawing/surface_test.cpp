@@ -1,0 +1,90 @@
+#include "drawing/palette.h"
+#include "drawing/surface.h"
+#include "drawing/twips.h"
+
+#include <gtest/gtest.h>
+
+namespace quarnix {
+namespace {
+
+TEST(Twips, FifteenToALogicalPixelAtEveryPixelRatio) {
+    struct mapping {
+        double twips, ratio;
+        int device;
+    };
+    const mapping mappings[] = {
+        {0, 1, 0},      {1200, 1, 80},    {10800, 1, 720}, {-1200, 1, -80},  {1210, 1, 81},
+        {1200, 2, 160}, {10800, 2, 1440}, {1215, 2, 162},  {1207, 1.5, 121},
+    };
+    for (const mapping& m : mappings) {
+        EXPECT_EQ(devicepixel(m.twips, m.ratio), m.device) << m.twips << " at " << m.ratio;
+    }
+    EXPECT_FLOAT_EQ(twipsfrompixels(80), 1200.0f);
+}
+
+TEST(Palette, HasTheGamesThreeColours) {
+    EXPECT_EQ(palettecolour(0), QColor(0, 0, 0));
+    EXPECT_EQ(palettecolour(1), QColor(0, 0, 128));
+    EXPECT_EQ(palettecolour(15), QColor(255, 255, 255));
+}
+
+// Which device pixels of a small surface hold the draw colour.
+std::vector<QPoint> lit(const surface& s) {
+    std::vector<QPoint> points;
+    for (int y = 0; y < s.image().height(); ++y) {
+        for (int x = 0; x < s.image().width(); ++x) {
+            if (s.image().pixelColor(x, y) != QColor(Qt::black)) {
+                points.emplace_back(x, y);
+            }
+        }
+    }
+    return points;
+}
+
+TEST(Surface, OutlineIsOnePixelWideAndIncludesBothCorners) {
+    surface s;
+    s.resize(QSize(10, 10), 1.0);
+    s.setdrawcolour(Qt::white);
+    s.outline(15, 15, 60, 45); // pixels (1,1) to (4,3)
+    const std::vector<QPoint> expected{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2},
+                                       {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}};
+    EXPECT_EQ(lit(s), expected);
+}
+
+TEST(Surface, AtTwiceThePixelRatioOutlinesStaySharpAndTwiceAsWide) {
+    surface s;
+    s.resize(QSize(4, 4), 2.0);
+    ASSERT_EQ(s.image().size(), QSize(8, 8));
+    s.setdrawcolour(Qt::white);
+    s.outline(0, 0, 30, 30); // logical pixels 0 to 2
+    const std::vector<QPoint> points = lit(s);
+    EXPECT_EQ(points.size(), 32u); // a 6 x 6 square with a 2 x 2 hole
+    for (const QPoint& p : points) {
+        EXPECT_TRUE(p.x() < 2 || p.x() > 3 || p.y() < 2 || p.y() > 3);
+        EXPECT_EQ(s.image().pixelColor(p), QColor(Qt::white)); // no blended edge
+    }
+}
+
+TEST(Surface, PicturesLandAtTheirTwipCornerAndAreClipped) {
+    surface s;
+    s.resize(QSize(20, 20), 1.0);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    s.paintpicture(-30, 270, picture); // pixel (-2, 18): only a 2 x 2 corner shows
+    EXPECT_EQ(lit(s), (std::vector<QPoint>{{0, 18}, {1, 18}, {0, 19}, {1, 19}}));
+    s.clear();
+    EXPECT_TRUE(lit(s).empty());
+}
+
+TEST(Surface, ResizingKeepsWhatIsDrawn) {
+    surface s;
+    s.resize(QSize(5, 5), 1.0);
+    s.setdrawcolour(Qt::white);
+    s.outline(0, 0, 0, 0);
+    s.resize(QSize(50, 40), 1.0);
+    EXPECT_EQ(s.image().size(), QSize(50, 40));
+    EXPECT_EQ(lit(s), (std::vector<QPoint>{{0, 0}}));
+}
+
+} // namespace
+} // namespace quarnix
