@@ -1,0 +1,56 @@
+#include "boardarea.h"
+
+#include "drawing/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quarnix {
+
+boardarea::boardarea(surface& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers every pixel
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void boardarea::present() {
+    presenting_ = true;
+    update();
+}
+
+void boardarea::fitsurface() {
+    if (canvas_.logicalsize() != size() || canvas_.pixelratio() != devicePixelRatioF()) {
+        canvas_.resize(size(), devicePixelRatioF());
+    }
+}
+
+void boardarea::paintEvent(QPaintEvent* event) {
+    fitsurface();
+    // Our own presents only show the surface; any other paint redraws the board, since
+    // what was on screen is not kept by the window system.
+    if (!presenting_ && onexpose) {
+        onexpose();
+    }
+    presenting_ = false;
+    QPainter painter(this);
+    canvas_.present(painter, event->rect());
+}
+
+void boardarea::resizeEvent(QResizeEvent*) {
+    fitsurface();
+    if (onexpose) {
+        onexpose();
+    }
+}
+
+void boardarea::mousePressEvent(QMouseEvent* event) {
+    if (onpress) {
+        onpress(twipsfrompixels(event->position().x()), twipsfrompixels(event->position().y()));
+    }
+}
+
+// The second press of a quick double click is a press like any other.
+void boardarea::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+} // namespace quarnix

@@ -1,0 +1,67 @@
+#include "formscore.h"
+
+#include "myform.h"
+#include "names.h"
+
+#include "drawing/controls.h"
+
+namespace quarnix {
+
+namespace {
+
+QListWidget* makelist(QWidget* parent, QRect geometry, const char* name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(geometry);
+    list->setFont(gamefont(QStringLiteral("Palatino Linotype"), 24));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->setFrameShape(QFrame::Box);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, QColor(0, 255, 0));
+    list->setPalette(palette);
+    return list;
+}
+
+} // namespace
+
+formScore::formScore(MyForm& game) : game_(game) {
+    readscores(table_);
+
+    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    resize(twiprect(0, 0, 11985, 6150).size());
+
+    // Back to front: the frame lies behind the lists.
+    new shapewidget(this, twiprect(960, 1080, 9735, 3615), shapewidget::outline::rectangle,
+                    QColor(128, 128, 128), 6);
+    lstName_ = makelist(this, twiprect(1080, 1200, 6975, 3360), "lstName");
+    lstScore_ = makelist(this, twiprect(8160, 1200, 2415, 3360), "lstScore");
+    command1_ = new QPushButton(QStringLiteral("Return to game..."), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(twiprect(4200, 5040, 3015, 735));
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &formScore::reject);
+    setTabOrder(command1_, lstName_);
+    setTabOrder(lstName_, lstScore_);
+    command1_->setFocus();
+
+    for (const scoreentry& entry : table_) {
+        lstName_->addItem(scorefilename(entry.name));
+        lstScore_->addItem(QString::fromStdString(scorelisttext(entry.score)));
+    }
+}
+
+void formScore::reject() {
+    hide();
+    game_.returntogame();
+}
+
+} // namespace quarnix

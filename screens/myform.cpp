@@ -1,0 +1,158 @@
+#include "myform.h"
+
+#include "formabout.h"
+#include "formscore.h"
+
+#include "drawing/controls.h"
+#include "drawing/messagebox.h"
+#include "rules/clickat.h"
+#include "rules/newgame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <cmath>
+
+namespace quarnix {
+
+namespace {
+const QColor textgreen(0, 255, 0);
+const QColor framered(255, 0, 0);
+const QColor panelblue(0, 0, 255);
+} // namespace
+
+MyForm::MyForm()
+    : pictures_(initpictures()), drawing_(canvas_, pictures_, shown_),
+      paced_(game_.state, shown_, *this,
+             [this] {
+                 if (area_ != nullptr) {
+                     area_->present();
+                 }
+             }),
+      game_{{}, paced_, random_, clock_} {
+    initgame(game_.state);
+    readscores(scores_);
+
+    setWindowTitle(QStringLiteral("Quarnix"));
+    area_ = new boardarea(canvas_, this);
+    setCentralWidget(area_);
+    buildmenus();
+    buildcontrols();
+    area_->onpress = [this](float x, float y) {
+        paced_.whenidle([this, x, y] { clickat(game_, x, y); });
+    };
+    area_->onexpose = [this] { paced_.redraw(); };
+
+    // The client area opens at a fixed place on the screen, 958 x 795 pixels.
+    const QRect client = twiprect(3105, 3990, 14370, 11925);
+    const int menuheight = menuBar()->sizeHint().height();
+    setGeometry(client.adjusted(0, -menuheight, 0, 0));
+    if (const QScreen* display = screen(); display != nullptr && display->refreshRate() > 1) {
+        paced_.setpresentinterval(std::chrono::milliseconds(
+            static_cast<int>(std::lround(1000.0 / display->refreshRate()))));
+    }
+}
+
+MyForm::~MyForm() = default;
+
+void MyForm::buildmenus() {
+    QMenu* gamemenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    gamemenu->setObjectName(QStringLiteral("Game"));
+    QAction* newgame = gamemenu->addAction(QStringLiteral("New Game"));
+    newgame->setObjectName(QStringLiteral("newgame"));
+    newgame->setShortcut(Qt::Key_F2);
+    connect(newgame, &QAction::triggered, this,
+            [this] { paced_.whenidle([this] { deal(game_); }); });
+    QAction* options = gamemenu->addAction(QStringLiteral("Game &Options"));
+    options->setObjectName(QStringLiteral("options"));
+    options->setEnabled(false);
+    QAction* highscores = gamemenu->addAction(QStringLiteral("View High &Scores"));
+    highscores->setObjectName(QStringLiteral("highscores"));
+    connect(highscores, &QAction::triggered, this,
+            [this] { paced_.whenidle([this] { showhighscores(); }); });
+    QAction* exit = gamemenu->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("exit"));
+    connect(exit, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+
+    QMenu* helpmenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpmenu->setObjectName(QStringLiteral("help"));
+    helpmenu->addAction(QStringLiteral("Game Help"))->setObjectName(QStringLiteral("GameHelp"));
+    QAction* about = helpmenu->addAction(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("About"));
+    connect(about, &QAction::triggered, this, [this] { paced_.whenidle([this] { showabout(); }); });
+}
+
+// Made back to front, so each control lies in front of those made before it.
+void MyForm::buildcontrols() {
+    const QFont plain = font();
+    label1_ = makelabel(area_, twiprect(11400, 1560, 2535, 975), QString(), framered, Qt::black,
+                        gamefont(QStringLiteral("Comic Sans MS"), 24));
+    label1_->setObjectName(QStringLiteral("Label1"));
+    makelabel(area_, twiprect(11400, 1440, 1815, 255), QStringLiteral("Score:"), textgreen,
+              Qt::black, plain)
+        ->setObjectName(QStringLiteral("Label2"));
+    using outline = shapewidget::outline;
+    (new shapewidget(area_, twiprect(11280, 1200, 2655, 1215), outline::roundedrectangle, panelblue,
+                     4))
+        ->setObjectName(QStringLiteral("Shape1"));
+    (new shapewidget(area_, twiprect(1080, 960, 9855, 10095), outline::rectangle, framered, 1))
+        ->setObjectName(QStringLiteral("Shape2"));
+    (new shapewidget(area_, twiprect(960, 840, 10095, 10335), outline::roundedrectangle, framered,
+                     4))
+        ->setObjectName(QStringLiteral("Shape3"));
+    makelabel(area_, twiprect(11280, 3000, 2655, 8055), QString(), textgreen, Qt::black, plain)
+        ->setObjectName(QStringLiteral("Label3"));
+}
+
+void MyForm::showhighscores() {
+    hide();
+    if (!scorewindow_) {
+        scorewindow_ = std::make_unique<formScore>(*this);
+    }
+    scorewindow_->show();
+}
+
+void MyForm::showabout() {
+    hide();
+    if (!aboutwindow_) {
+        aboutwindow_ = std::make_unique<FormAbout>(*this);
+    }
+    aboutwindow_->show();
+}
+
+void MyForm::returntogame() {
+    show();
+    activateWindow();
+}
+
+void MyForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        paced_.redraw();
+        area_->present();
+    }
+}
+
+void MyForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MyForm::drawboard() {
+    drawing_.drawboard();
+}
+void MyForm::markcell(int x, int y, int colour) {
+    drawing_.markcell(x, y, colour);
+}
+void MyForm::drawtileat(int x, int y, int kind) {
+    drawing_.drawtileat(x, y, kind);
+}
+void MyForm::showscore(const std::string& text) {
+    label1_->setText(QString::fromStdString(text));
+}
+void MyForm::warn(const std::string& prompt, const std::string& title) {
+    showmessage(this, prompt, title);
+}
+
+} // namespace quarnix
