@@ -1,0 +1,218 @@
+// The three windows, in-process on the offscreen platform, in the folder the game runs in.
+#include "screens/formabout.h"
+#include "screens/formscore.h"
+#include "screens/myform.h"
+
+#include "rules/clearruns.h"
+#include "rules/swaptiles.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace quarnix {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WindowsTest : public ::testing::Test {
+  protected:
+    WindowsTest() {
+        form.pacing().setframetime(0us); // draw every frame at once
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QAction* action(const char* name) const { return form.findChild<QAction*>(name); }
+    QString label1() const { return form.scorelabel()->text(); }
+    const gamestate& state() { return form.currentgame().state; }
+    void press(QPoint pixel, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(form.area(), button, Qt::NoModifier, pixel);
+        QTest::mouseRelease(form.area(), button, Qt::NoModifier, pixel);
+    }
+    // The centre of cell (row, column) in pixels of the client area.
+    static QPoint cellpixel(int row, int column) { return {column * 80 + 40, row * 80 + 40}; }
+
+    // A swap that lines up a run on the current board, if there is one.
+    std::optional<std::pair<QPoint, QPoint>> legalmove() {
+        for (int r = 1; r <= 8; ++r) {
+            for (int c = 1; c <= 8; ++c) {
+                for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                    if (r + dr > 8 || c + dc > 8) {
+                        continue;
+                    }
+                    gamestate trial = state();
+                    std::swap(trial.board(r, c), trial.board(r + dr, c + dc));
+                    if (hasrun(trial.board)) {
+                        return std::pair{cellpixel(r, c), cellpixel(r + dr, c + dc)};
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    static bool hasrun(const boardgrid& b) {
+        for (int i = 1; i <= 8; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                if ((b(i, j) == b(i, j + 1) && b(i, j) == b(i, j + 2)) ||
+                    (b(j, i) == b(j + 1, i) && b(j, i) == b(j + 2, i))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    MyForm form;
+};
+
+TEST_F(WindowsTest, OpensAsTheGameWindowWithAnEmptyBoard) {
+    EXPECT_EQ(form.windowTitle(), "Quarnix");
+    EXPECT_EQ(form.area()->size(), QSize(958, 795));
+    EXPECT_EQ(label1(), "");
+    EXPECT_EQ(state().board, boardgrid{});
+    const QImage& shown = form.canvas().image();
+    EXPECT_EQ(shown.pixelColor(400, 400), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::black));
+}
+
+TEST_F(WindowsTest, HasTheMenusWithTheirKeysAndStates) {
+    const QList<QAction*> menus = form.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&Game");
+    EXPECT_EQ(menus[1]->text(), "&Help");
+    struct entry {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    };
+    const entry entries[] = {
+        {"newgame", "New Game", true},
+        {"options", "Game &Options", false},
+        {"highscores", "View High &Scores", true},
+        {"exit", "E&xit", true},
+        {"GameHelp", "Game Help", true},
+        {"About", "About", true},
+    };
+    for (const entry& e : entries) {
+        QAction* a = action(e.name);
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text(), e.caption);
+        EXPECT_EQ(a->isEnabled(), e.enabled) << e.name;
+    }
+    EXPECT_EQ(action("newgame")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(menus[0]->menu()->actions(), (QList<QAction*>{action("newgame"), action("options"),
+                                                            action("highscores"), action("exit")}));
+}
+
+TEST_F(WindowsTest, F2AndTheMenuEntryDealASettledBoard) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    EXPECT_EQ(label1(), ":)-~");
+    const boardgrid first = state().board;
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            EXPECT_GE(first(r, c), 1);
+        }
+    }
+    EXPECT_FALSE(hasrun(first));
+    action("newgame")->trigger();
+    EXPECT_EQ(label1(), ":)-~");
+    EXPECT_FALSE(hasrun(state().board));
+    // The tiles are on screen: cell (1, 1) is no longer black.
+    EXPECT_NE(form.canvas().image().pixelColor(120, 120), QColor(Qt::black));
+}
+
+TEST_F(WindowsTest, GameHelpDoesNothing) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    const boardgrid before = state().board;
+    action("GameHelp")->trigger();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(state().board, before);
+    EXPECT_EQ(label1(), ":)-~");
+}
+
+TEST_F(WindowsTest, PressesInPixelsReachTheRulesAsTwips) {
+    press({120, 135}, Qt::RightButton);
+    EXPECT_EQ(state().selection.first, (point{1800, 2025}));
+    press({120, 135}); // the same cell again: deselects
+    EXPECT_FALSE(state().selection.first.isset());
+    press({900, 400}); // beside the board: ignored
+    EXPECT_FALSE(state().selection.first.isset());
+}
+
+TEST_F(WindowsTest, ALegalMoveMadeByPressesScores) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    const auto move = legalmove();
+    ASSERT_TRUE(move) << "the dealt board has no move";
+    const boardgrid before = state().board;
+    press(move->first);
+    press(move->second);
+    EXPECT_NE(state().board, before);
+    EXPECT_GE(label1().toInt(), 30);
+    EXPECT_EQ(label1().toInt(), state().score);
+    EXPECT_FALSE(hasrun(state().board));
+}
+
+TEST_F(WindowsTest, TheHighScoreWindowListsTheFileAndComesBack) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    press(cellpixel(3, 3));
+    const boardgrid board = state().board;
+
+    for (int visit = 0; visit < 2; ++visit) {
+        action("highscores")->trigger();
+        formScore* scores = form.scorewindow();
+        ASSERT_NE(scores, nullptr);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(scores->isVisible());
+        EXPECT_EQ(scores->windowTitle(), "High Scores");
+        ASSERT_EQ(scores->names()->count(), 5);
+        ASSERT_EQ(scores->scores()->count(), 5);
+        const char* names[] = {"Vorrandel", "Smith, J.", "Mags", "Quinn", "Newcomer"};
+        const char* points[] = {"1200", "950", "720", "480", "120"};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(scores->names()->item(i)->text(), names[i]);
+            EXPECT_EQ(scores->scores()->item(i)->text(), points[i]);
+        }
+        EXPECT_EQ(scores->returnbutton()->text(), "Return to game...");
+        QTest::mouseClick(scores->returnbutton(), Qt::LeftButton);
+        EXPECT_FALSE(scores->isVisible());
+        EXPECT_TRUE(form.isVisible());
+    }
+    EXPECT_EQ(state().board, board);
+    EXPECT_EQ(label1(), ":)-~");
+    EXPECT_EQ(state().selection.first, (point{4200, 4200}));
+}
+
+TEST_F(WindowsTest, ClosingTheOtherWindowsReturnsToTheGame) {
+    action("highscores")->trigger();
+    form.scorewindow()->close();
+    EXPECT_TRUE(form.isVisible());
+    action("About")->trigger();
+    ASSERT_NE(form.aboutwindow(), nullptr);
+    form.aboutwindow()->close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.aboutwindow()->isVisible());
+}
+
+TEST_F(WindowsTest, TheAboutWindowShowsTitleVersionAndCredit) {
+    action("About")->trigger();
+    FormAbout* about = form.aboutwindow();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(about->windowTitle(), "Form1");
+    QStringList texts;
+    for (const QLabel* label : about->findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Coded By Vorrandel", "Quarnix", "Version 1"}));
+    EXPECT_EQ(about->returnbutton()->text(), "You Know you want to go back for more...");
+    QTest::keyClick(about->returnbutton(), Qt::Key_Space);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(about->isVisible());
+}
+
+} // namespace
+} // namespace quarnix
