@@ -3,6 +3,8 @@
 #include "twips.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <cmath>
 
 namespace quarnix {
@@ -67,9 +69,26 @@ void shapewidget::paintEvent(QPaintEvent*) {
     if (kind_ == outline::rectangle) {
         painter.drawRect(path);
     } else {
-        const double radius = std::min(shape.width(), shape.height()) / 8.0;
+        // Corners round enough to read as rounded, never far enough to reach into the board.
+        const double radius = std::max(6.0, std::min(shape.width(), shape.height()) / 16.0);
         painter.drawRoundedRect(path, radius, radius);
     }
+}
+
+wrappingbutton::wrappingbutton(const QString& caption, QWidget* parent, QRect geometry)
+    : QPushButton(caption, parent) {
+    setGeometry(geometry);
+}
+
+void wrappingbutton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear(); // the frame and focus from the style, the caption wrapped here
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 } // namespace quarnix

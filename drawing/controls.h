@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
@@ -38,6 +39,19 @@ class shapewidget final : public QWidget {
     outline kind_;
     QColor colour_;
     int border_;
+};
+
+} // namespace quarnix
+
+namespace quarnix {
+
+// A push button whose caption wraps at word boundaries when it is wider than the button.
+class wrappingbutton final : public QPushButton {
+  public:
+    wrappingbutton(const QString& caption, QWidget* parent, QRect geometry);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace quarnix

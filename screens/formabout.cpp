@@ -28,9 +28,9 @@ FormAbout::FormAbout(MyForm& game) : game_(game) {
     makelabel(this, twiprect(3600, 1200, 2895, 255), QStringLiteral("Version 1"),
               QColor(64, 64, 64), buttontext, font())
         ->setObjectName(QStringLiteral("Label3"));
-    command1_ = new QPushButton(QStringLiteral("You Know you want to go back for more..."), this);
+    command1_ = new wrappingbutton(QStringLiteral("You Know you want to go back for more..."), this,
+                                   twiprect(600, 2520, 3495, 975));
     command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twiprect(600, 2520, 3495, 975));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &FormAbout::reject);
     command1_->setFocus();

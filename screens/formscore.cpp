@@ -24,6 +24,13 @@ QListWidget* makelist(QWidget* parent, QRect geometry, const char* name) {
     return list;
 }
 
+// Five lines fit the list's height without a scroll bar, as they do in the game's layout.
+void addline(QListWidget* list, const QString& text) {
+    auto* item = new QListWidgetItem(text, list);
+    const int fitting = list->contentsRect().height() / scoreentries;
+    item->setSizeHint(QSize(0, std::min(list->fontMetrics().height(), fitting)));
+}
+
 } // namespace
 
 formScore::formScore(MyForm& game) : game_(game) {
@@ -44,9 +51,9 @@ formScore::formScore(MyForm& game) : game_(game) {
                     QColor(128, 128, 128), 6);
     lstName_ = makelist(this, twiprect(1080, 1200, 6975, 3360), "lstName");
     lstScore_ = makelist(this, twiprect(8160, 1200, 2415, 3360), "lstScore");
-    command1_ = new QPushButton(QStringLiteral("Return to game..."), this);
+    command1_ = new wrappingbutton(QStringLiteral("Return to game..."), this,
+                                   twiprect(4200, 5040, 3015, 735));
     command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twiprect(4200, 5040, 3015, 735));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &formScore::reject);
     setTabOrder(command1_, lstName_);
@@ -54,8 +61,8 @@ formScore::formScore(MyForm& game) : game_(game) {
     command1_->setFocus();
 
     for (const scoreentry& entry : table_) {
-        lstName_->addItem(scorefilename(entry.name));
-        lstScore_->addItem(QString::fromStdString(scorelisttext(entry.score)));
+        addline(lstName_, scorefilename(entry.name));
+        addline(lstScore_, QString::fromStdString(scorelisttext(entry.score)));
     }
 }
 

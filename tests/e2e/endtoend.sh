@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Plays the real game under X with real input: deal, a move, the other windows, closing,
+# and a start without its score file. Run inside an X server (xvfb-run).
+#
+#   endtoend.sh <game folder> <tools folder> <screenshot folder>
+set -euo pipefail
+game=$1 tools=$2 shots=$3
+mkdir -p "$shots"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cp -r "$game"/. "$work"
+cd "$work"
+
+# The client area opens at this fixed place on the screen.
+clientx=207 clienty=266
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+findwindow() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+gone() { for _ in $(seq 100); do xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0; sleep 0.1; done; return 1; }
+shot() { import -window root "$shots/$1.png"; }
+readboard() { shot "$1"; "$tools/boardreader" "$shots/$1.png" "$work" $clientx $clienty; }
+
+step "start"
+./quarnix 2>"$work/stderr" &
+pid=$!
+wid=$(findwindow Quarnix) || fail "the game window did not show"
+xdotool windowfocus --sync "$wid"
+sleep 0.5
+board=$(readboard started) || fail "cells of the empty board are not black"
+[ "$(echo "$board" | head -8 | tr -d '\n0')" = "" ] || fail "the board is not empty at start: $board"
+
+step "F2 deals"
+xdotool key F2
+sleep 0.5
+dealt=$(readboard dealt) || fail "a dealt cell matches no picture:"$'\n'"$dealt"
+echo "$dealt" | head -8 | grep -q 0 && fail "a dealt cell is empty"
+move=$(echo "$dealt" | tail -1)
+[ "$move" != "move none" ] || fail "no legal move found on the dealt board"
+read -r _ x1 y1 x2 y2 <<<"$move"
+
+step "a move by two presses ($x1,$y1) ($x2,$y2)"
+xdotool mousemove "$x1" "$y1" click 1
+sleep 0.2
+xdotool mousemove "$x2" "$y2" click 1
+sleep 5 # the move's frames play for a few seconds at most
+after=$(readboard moved) || fail "a cell after the move matches no picture:"$'\n'"$after"
+[ "$(echo "$after" | head -8)" != "$(echo "$dealt" | head -8)" ] || fail "the move changed nothing"
+cp "$shots/moved.png" "$shots/game.png"
+
+step "View High Scores and back"
+xdotool key alt+g
+sleep 0.3
+xdotool key s
+scores=$(findwindow "High Scores") || fail "the high-score window did not show"
+gone Quarnix || fail "the game window stayed visible"
+sleep 0.5
+shot highscores
+xdotool windowfocus --sync "$scores" key Return
+findwindow Quarnix >/dev/null || fail "Return to game did not bring the game back"
+gone "High Scores" || fail "the high-score window stayed visible"
+
+step "About and back"
+xdotool windowfocus --sync "$wid"
+xdotool key alt+h
+sleep 0.3
+xdotool key Down Return
+about=$(findwindow Form1) || fail "the About window did not show"
+sleep 0.5
+shot about
+xdotool windowfocus --sync "$about" key Return
+findwindow Quarnix >/dev/null || fail "the About button did not bring the game back"
+
+step "closing the game window ends the program"
+"$tools/xhelper" close "$wid"
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fail "the program still runs after its window was closed"
+wait $pid || fail "the program ended with status $?"
+
+step "a missing score file is reported"
+rm score.txt
+status=0
+./quarnix 2>"$work/stderr" &
+pid=$!
+box=$(findwindow Quarnix) || fail "no error box"
+sleep 0.3
+shot missingscores
+xdotool windowfocus --sync "$box" key Return
+wait $pid || status=$?
+[ $status -eq 1 ] || fail "status $status, not 1"
+grep -q "score.txt" "$work/stderr" || fail "standard error does not name score.txt: $(cat "$work/stderr")"
+echo "end-to-end: all steps passed"
