@@ -35,10 +35,14 @@ std::string bmpshortfall(const QByteArray& bytes) {
     if ((compression != plainrgb && compression != bitfields) || width <= 0 || bitcount == 0) {
         return {};
     }
+    // Width and bit count come from 32 and 16 bits, so the stride cannot overflow; the
+    // product with the height can, so it is compared by division.
     const std::int64_t stride = (width * bitcount + 31) / 32 * 4;
-    if (dataoffset + stride * height > bytes.size()) {
-        return "is cut short: its header declares " + std::to_string(dataoffset + stride * height) +
-               " bytes, the file has " + std::to_string(bytes.size());
+    const std::int64_t pixelbytes = bytes.size() - dataoffset;
+    if (pixelbytes < 0 || height > pixelbytes / stride) {
+        return "is cut short: its header declares " + std::to_string(height) + " rows of " +
+               std::to_string(stride) + " bytes, the file has " + std::to_string(bytes.size()) +
+               " bytes in all";
     }
     return {};
 }

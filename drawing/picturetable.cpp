@@ -32,6 +32,10 @@ std::optional<QImage> loadbitmap(const std::string& path, std::string& problem) 
         problem = "cannot be read: " + file.errorString().toStdString();
         return std::nullopt;
     }
+    return decodebitmap(std::move(bytes), problem);
+}
+
+std::optional<QImage> decodebitmap(QByteArray bytes, std::string& problem) {
     if (const std::string shortfall = bmpshortfall(bytes); !shortfall.empty()) {
         problem = "is not a readable BMP picture: it " + shortfall;
         return std::nullopt;

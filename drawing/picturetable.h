@@ -19,6 +19,8 @@ std::string hostpath(const std::string& storedname);
 
 // Decodes a BMP file. Returns the picture, or nothing with `problem` set.
 std::optional<QImage> loadbitmap(const std::string& path, std::string& problem);
+// The same for the bytes of a BMP file.
+std::optional<QImage> decodebitmap(QByteArray bytes, std::string& problem);
 
 // Each picture is loaded from its file the first time its kind is drawn and kept after,
 // so a file is only needed once its kind appears and a broken one is still reported then.

@@ -1,10 +1,12 @@
 #include "../support/fatalcatcher.h"
 
+#include "drawing/bmpcheck.h"
 #include "drawing/picturetable.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace quarnix {
@@ -101,6 +103,37 @@ TEST(FatalReport, EndsTheProgramWithStatusOneAfterReporting) {
             picturetable(files).picture(0);
         },
         ::testing::ExitedWithCode(1), "reported no/such/blank.bmp: cannot be opened");
+}
+
+} // namespace
+} // namespace quarnix
+
+namespace quarnix {
+namespace {
+
+// A 40-byte-header BMP with the given size fields, followed by `pixels` bytes.
+QByteArray bmpheader(std::int32_t width, std::int32_t height, std::uint16_t bits,
+                     std::uint32_t dataoffset, int pixels) {
+    QByteArray bytes(54 + pixels, '\0');
+    const auto put = [&](int at, auto value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(10, dataoffset);
+    put(14, std::uint32_t{40});
+    put(18, width);
+    put(22, height);
+    put(26, std::uint16_t{1});
+    put(28, bits);
+    return bytes;
+}
+
+TEST(BmpShortfall, ComparesTheDeclaredRowsWithTheFileWithoutOverflow) {
+    EXPECT_EQ(bmpshortfall(bmpheader(2, 2, 24, 54, 16)), "");  // two rows of 8 bytes
+    EXPECT_EQ(bmpshortfall(bmpheader(2, -2, 24, 54, 16)), ""); // top-down rows
+    EXPECT_NE(bmpshortfall(bmpheader(2, 2, 24, 54, 15)), "");
+    EXPECT_NE(bmpshortfall(bmpheader(0x7fffffff, 0x7fffffff, 32, 54, 16)), "");
+    EXPECT_NE(bmpshortfall(bmpheader(2, 2, 24, 0xffffff00, 16)), "");
+    EXPECT_NE(bmpshortfall(QByteArray("PK\3\4")), "");
 }
 
 } // namespace

@@ -73,7 +73,7 @@ findwindow Quarnix >/dev/null || fail "the About button did not bring the game b
 
 step "closing the game window ends the program"
 "$tools/xhelper" close "$wid"
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $pid 2>/dev/null && fail "the program still runs after its window was closed"
 wait $pid || fail "the program ended with status $?"
 

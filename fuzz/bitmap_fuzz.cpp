@@ -1,0 +1,27 @@
+// Arbitrary bytes as a tile picture, decoded as the game decodes them: a picture or the
+// reason there is none, never a crash.
+#include "drawing/picturetable.h"
+
+#include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
+
+// Run-length pictures declare their size freely; a lower allocation ceiling than the
+// decoder's default keeps each run fast without changing what is being tested.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QImageReader::setAllocationLimit(32);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string problem;
+    const auto picture = quarnix::decodebitmap(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), problem);
+    if (picture.has_value() == !problem.empty()) {
+        std::abort(); // exactly one of the two
+    }
+    if (picture && picture->isNull()) {
+        std::abort();
+    }
+    return 0;
+}
