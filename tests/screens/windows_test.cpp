@@ -214,5 +214,33 @@ TEST_F(WindowsTest, TheAboutWindowShowsTitleVersionAndCredit) {
     EXPECT_FALSE(about->isVisible());
 }
 
+// A whole session, as the leak check under the sanitizers sees it: deal, moves until one has
+// cleared more than a single run (mostly a cascade), both other windows, and Exit.
+TEST_F(WindowsTest, AWholeSessionFromDealToExit) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    int moves = 0;
+    bool severalruns = false;
+    while (moves < 40 && !severalruns) {
+        const auto move = legalmove();
+        if (!move) {
+            action("newgame")->trigger();
+            continue;
+        }
+        const int before = state().score;
+        press(move->first);
+        press(move->second);
+        ++moves;
+        // A single run scores 50 at most (five tiles); more took a second run.
+        severalruns = state().score - before > 50;
+    }
+    EXPECT_TRUE(severalruns) << "no move cleared more than one run in " << moves << " moves";
+    action("highscores")->trigger();
+    QTest::mouseClick(form.scorewindow()->returnbutton(), Qt::LeftButton);
+    action("About")->trigger();
+    QTest::mouseClick(form.aboutwindow()->returnbutton(), Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    action("exit")->trigger();
+}
+
 } // namespace
 } // namespace quarnix
