@@ -71,11 +71,21 @@ shot about
 xdotool windowfocus --sync "$about" key Return
 findwindow Quarnix >/dev/null || fail "the About button did not bring the game back"
 
-step "closing the game window ends the program"
+step "closing the game window ends the program, even in the middle of a move"
+move=$(echo "$after" | tail -1)
+if [ "$move" != "move none" ]; then
+  read -r _ x1 y1 x2 y2 <<<"$move"
+  xdotool windowfocus --sync "$wid" mousemove "$x1" "$y1" click 1
+  sleep 0.2
+  xdotool mousemove "$x2" "$y2" click 1
+  sleep 0.05
+fi
 "$tools/xhelper" close "$wid"
-for _ in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "the program still runs after its window was closed"
+closed=$(date +%s%N)
+for _ in $(seq 400); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
+kill -0 $pid 2>/dev/null && { import -window root "$shots/stuck.png"; fail "the program still runs after its window was closed"; }
 wait $pid || fail "the program ended with status $?"
+echo "   ended $(( ($(date +%s%N) - closed) / 1000000 )) ms after the close request"
 
 step "a missing score file is reported"
 rm score.txt

@@ -124,6 +124,17 @@ TEST_F(WindowsTest, F2AndTheMenuEntryDealASettledBoard) {
     EXPECT_NE(form.canvas().image().pixelColor(120, 120), QColor(Qt::black));
 }
 
+TEST_F(WindowsTest, EnlargingShowsMoreBlackAndKeepsTheBoardInPlace) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    const QImage before = form.canvas().image().copy(0, 0, 958, 795);
+    form.resize(form.width() + 200, form.height() + 100);
+    QCoreApplication::processEvents();
+    const QImage& after = form.canvas().image();
+    ASSERT_EQ(after.size(), QSize(1158, 895));
+    EXPECT_EQ(after.copy(0, 0, 958, 795), before);
+    EXPECT_EQ(after.pixelColor(1100, 850), QColor(Qt::black));
+}
+
 TEST_F(WindowsTest, GameHelpDoesNothing) {
     QTest::keyClick(&form, Qt::Key_F2);
     const boardgrid before = state().board;
