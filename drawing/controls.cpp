@@ -30,6 +30,17 @@ void registerfontsubstitutes() {
         {QStringLiteral("P052"), QStringLiteral("Palatino"), QStringLiteral("TeX Gyre Pagella")});
 }
 
+void setupwindow(QWidget* window, const QString& caption, int widthtwips, int heighttwips) {
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    QPalette black = window->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    window->setPalette(black);
+    window->setAutoFillBackground(true);
+    window->resize(twiprect(0, 0, widthtwips, heighttwips).size());
+}
+
 QLabel* makelabel(QWidget* parent, QRect geometry, const QString& text, QColor textcolour,
                   QColor background, const QFont& font) {
     auto* label = new QLabel(text, parent);

@@ -21,6 +21,10 @@ QFont gamefont(const QString& family, double points);
 // where the font configuration knows no alias for them.
 void registerfontsubstitutes();
 
+// Makes a widget a black, resizable top-level window with a caption, a close box, minimise
+// and maximise buttons, and a client area of the given size in twips.
+void setupwindow(QWidget* window, const QString& caption, int widthtwips, int heighttwips);
+
 // A fixed-size, left-aligned, word-wrapped label on an opaque background.
 QLabel* makelabel(QWidget* parent, QRect geometry, const QString& text, QColor textcolour,
                   QColor background, const QFont& font);

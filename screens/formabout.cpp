@@ -7,15 +7,7 @@
 namespace quarnix {
 
 FormAbout::FormAbout(MyForm& game) : game_(game) {
-    setWindowTitle(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setModal(false);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
-    resize(twiprect(0, 0, 4680, 3735).size());
+    setupwindow(this, QStringLiteral("Form1"), 4680, 3735);
 
     const QColor buttontext = palette().color(QPalette::ButtonText);
     // Back to front.

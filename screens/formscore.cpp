@@ -36,15 +36,7 @@ void addline(QListWidget* list, const QString& text) {
 formScore::formScore(MyForm& game) : game_(game) {
     readscores(table_);
 
-    setWindowTitle(QStringLiteral("High Scores"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setModal(false);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
-    resize(twiprect(0, 0, 11985, 6150).size());
+    setupwindow(this, QStringLiteral("High Scores"), 11985, 6150);
 
     // Back to front: the frame lies behind the lists.
     new shapewidget(this, twiprect(960, 1080, 9735, 3615), shapewidget::outline::rectangle,

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Plays the real game under X with real input: deal, a move, the other windows, closing,
-# and a start without its score file. Run inside an X server (xvfb-run).
+# and a start without its score file. Starts its own private X server.
 #
 #   endtoend.sh <game folder> <tools folder> <screenshot folder>
 set -euo pipefail
 game=$1 tools=$2 shots=$3
 mkdir -p "$shots"
 work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+startxserver
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$game"/. "$work"
 cd "$work"

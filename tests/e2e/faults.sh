@@ -9,14 +9,10 @@ set -euo pipefail
 game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd)
 root=$(mktemp -d)
 chmod 755 "$root"
-xlog=$(mktemp)
-exec 3>"$xlog.fd"
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x1100x24 >"$xlog" 2>&1 &
-xpid=$!
-trap 'kill $xpid 2>/dev/null || true; rm -rf "$root" "$xlog" "$xlog.fd"' EXIT
-for _ in $(seq 100); do [ -s "$xlog.fd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$xlog.fd")"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+# Open to every local user: the unreadable-file case runs the game as another user.
+startxserver -ac
+trap 'kill $xserverpid 2>/dev/null || true; rm -rf "$root"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 fresh() { # a new copy of the game folder, readable by everyone

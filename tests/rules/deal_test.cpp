@@ -1,3 +1,4 @@
+#include "../support/boardchecks.h"
 #include "../support/rulesfixture.h"
 
 #include "rules/clearruns.h"
@@ -53,20 +54,6 @@ TEST_F(DealTest, RunsTheTenStepsInOrder) {
     EXPECT_FALSE(g.state.selection.first.isset());
     EXPECT_FALSE(g.state.selection.second.isset());
     EXPECT_FALSE(g.state.warnonce);
-}
-
-bool hasrun(const boardgrid& b) {
-    for (int i = 1; i <= boardcells; ++i) {
-        for (int j = 1; j + 2 <= boardcells; ++j) {
-            if (b(i, j) == b(i, j + 1) && b(i, j) == b(i, j + 2)) {
-                return true;
-            }
-            if (b(j, i) == b(j + 1, i) && b(j, i) == b(j + 2, i)) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // Every second of the minute, with the real generator: settled, full boards of all kinds.

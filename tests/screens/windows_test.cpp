@@ -1,4 +1,5 @@
 // The three windows, in-process on the offscreen platform, in the folder the game runs in.
+#include "../support/boardchecks.h"
 #include "screens/formabout.h"
 #include "screens/formscore.h"
 #include "screens/myform.h"
@@ -16,6 +17,7 @@ namespace quarnix {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::hasrun;
 
 class WindowsTest : public ::testing::Test {
   protected:
@@ -52,17 +54,6 @@ class WindowsTest : public ::testing::Test {
             }
         }
         return std::nullopt;
-    }
-    static bool hasrun(const boardgrid& b) {
-        for (int i = 1; i <= 8; ++i) {
-            for (int j = 1; j <= 6; ++j) {
-                if ((b(i, j) == b(i, j + 1) && b(i, j) == b(i, j + 2)) ||
-                    (b(j, i) == b(j + 1, i) && b(j, i) == b(j + 2, i))) {
-                    return true;
-                }
-            }
-        }
-        return false;
     }
 
     MyForm form;

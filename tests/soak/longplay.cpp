@@ -5,6 +5,7 @@
 //
 // Prints what it played and its resident memory before and after; exits 1 on the first
 // broken rule, naming the press.
+#include "../support/boardchecks.h"
 #include "rules/clickat.h"
 #include "rules/newgame.h"
 
@@ -17,6 +18,8 @@
 
 namespace quarnix {
 namespace {
+
+using testing::hasrun;
 
 // Draws nothing, but checks that everything the rules ask to draw makes sense.
 class checkingview final : public boardview {
@@ -42,18 +45,6 @@ class fixedclock final : public clocksource {
     int secondofminute() override { return second; }
     int second = 0;
 };
-
-bool hasrun(const boardgrid& b) {
-    for (int i = 1; i <= boardcells; ++i) {
-        for (int j = 1; j + 2 <= boardcells; ++j) {
-            if ((b(i, j) == b(i, j + 1) && b(i, j) == b(i, j + 2)) ||
-                (b(j, i) == b(j + 1, i) && b(j, i) == b(j + 2, i))) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // The first swap, in reading order, that lines up a run: the cells as two twip points.
 bool findmove(const boardgrid& board, point& a, point& b) {
