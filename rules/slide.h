@@ -6,12 +6,8 @@
 namespace quarnix {
 
 // Draws frame(v) for v = from, from + step, ... while v has not passed `to` (both ends
-// included when reached), ending each frame on the view. A zero step would never finish,
-// so it advances by one instead.
+// included when reached), ending each frame on the view.
 template <typename Frame> void slide(boardview& view, int from, int to, int step, Frame frame) {
-    if (step == 0) {
-        step = from <= to ? 1 : -1;
-    }
     for (int v = from; step > 0 ? v <= to : v >= to; v += step) {
         frame(v);
         view.endframe();
