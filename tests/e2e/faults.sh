@@ -22,16 +22,20 @@ fresh() { # a new copy of the game folder, readable by everyone
 }
 snapshot() { (cd "$work" && find . -printf '%p %s %T@ %m\n' | sort); }
 errors() { echo "$work.stderr"; }
-# Waits for the fatal box, dismisses it, and checks the status and the report.
+# Waits for the fatal box (a window named Quarnix other than the game window, if one is
+# given), dismisses it, and checks the status and the report.
 expectfatal() {
-  local pid=$1 file=$2 problem=$3 before status=0 box=""
+  local pid=$1 file=$2 problem=$3 gamewindow=${4:-none} box="" status=0
   for _ in $(seq 200); do
-    box=$(xdotool search --onlyvisible --name '^Quarnix$' 2>/dev/null | tail -1) || true
+    box=$(xdotool search --onlyvisible --name '^Quarnix$' 2>/dev/null | grep -vx "$gamewindow" | tail -1) || true
     if [ -n "$box" ] && grep -q "$file" "$(errors)" 2>/dev/null; then break; fi
+    box=""
     sleep 0.1
   done
   [ -n "$box" ] || fail "no message box for $file"
   xdotool windowfocus --sync "$box" key Return || true
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$file: the program did not end after its report"; }
   wait "$pid" || status=$?
   [ $status -eq 1 ] || fail "$file: exit status $status, not 1"
   grep -q "Quarnix: $file: .*$problem" "$(errors)" || fail "$file: report was: $(cat "$(errors)")"
@@ -39,9 +43,8 @@ expectfatal() {
 start() { (cd "$work" && exec ${asuser:-} ./quarnix 2>"$(errors)") & pid=$!; }
 # A broken picture is only found when its kind is first drawn: deal a board.
 dealboard() {
-  local w
-  w=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarnix$' | head -1)
-  xdotool windowfocus --sync "$w" key F2
+  gamewindow=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quarnix$' | head -1)
+  xdotool windowfocus --sync "$gamewindow" key F2
 }
 checkunchanged() { [ "$(snapshot)" = "$1" ] || fail "$2: files changed"; }
 
@@ -50,7 +53,7 @@ picturecase() { # name, how to break drugs/heroin.bmp, expected problem
   (cd "$work/drugs" && eval "$2")
   local before; before=$(snapshot)
   start; dealboard
-  expectfatal $pid "drugs/heroin.bmp" "$3"
+  expectfatal $pid "drugs/heroin.bmp" "$3" "$gamewindow"
   checkunchanged "$before" "$1"
   echo "ok: $1"
 }
