@@ -73,7 +73,7 @@ void MyForm::buildmenus() {
             [this] { paced_.whenidle([this] { showhighscores(); }); });
     QAction* exit = gamemenu->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("exit"));
-    connect(exit, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+    connect(exit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
 
     QMenu* helpmenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpmenu->setObjectName(QStringLiteral("help"));
@@ -136,7 +136,7 @@ void MyForm::changeEvent(QEvent* event) {
 
 void MyForm::closeEvent(QCloseEvent* event) {
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void MyForm::drawboard() {

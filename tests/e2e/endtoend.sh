@@ -18,8 +18,30 @@ clientx=207 clienty=266
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
-findwindow() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
-gone() { for _ in $(seq 100); do xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0; sleep 0.1; done; return 1; }
+# Qt also names its hidden 1 x 1 leader window after the program: only mapped windows count.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+findwindow() {
+  local w
+  for _ in $(seq 200); do
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      viewable "$w" && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+gone() {
+  local w shown
+  for _ in $(seq 100); do
+    shown=""
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      viewable "$w" && shown=$w
+    done
+    [ -z "$shown" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 shot() { import -window root "$shots/$1.png"; }
 readboard() { shot "$1"; "$tools/boardreader" "$shots/$1.png" "$work" $clientx $clienty; }
 
@@ -84,10 +106,21 @@ if [ "$move" != "move none" ]; then
 fi
 "$tools/xhelper" close "$wid"
 closed=$(date +%s%N)
-for _ in $(seq 400); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
 kill -0 $pid 2>/dev/null && { import -window root "$shots/stuck.png"; fail "the program still runs after its window was closed"; }
 wait $pid || fail "the program ended with status $?"
 echo "   ended $(( ($(date +%s%N) - closed) / 1000000 )) ms after the close request"
+
+step "Exit ends the program"
+./quarnix 2>"$work/stderr" &
+pid=$!
+wid=$(findwindow Quarnix) || fail "the game window did not show again"
+xdotool windowfocus --sync "$wid" key alt+g
+sleep 0.3
+xdotool key x
+for _ in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
+kill -0 $pid 2>/dev/null && fail "the program still runs after Exit"
+wait $pid || fail "Exit ended the program with status $?"
 
 step "a missing score file is reported"
 rm score.txt

@@ -44,8 +44,15 @@ int closewindow(xcb_connection_t* x, xcb_window_t w) {
     event.type = atom(x, "WM_PROTOCOLS");
     event.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(x);
+    // Checked, so the server has taken the request before this connection closes.
+    xcb_generic_error_t* error =
+        xcb_request_check(x, xcb_send_event_checked(x, 0, w, XCB_EVENT_MASK_NO_EVENT,
+                                                    reinterpret_cast<const char*>(&event)));
+    if (error != nullptr) {
+        std::fprintf(stderr, "xhelper: close failed with X error %d\n", error->error_code);
+        std::free(error);
+        return 1;
+    }
     return 0;
 }
 
