@@ -18,26 +18,9 @@ clientx=207 clienty=266
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
-# Qt also names its hidden 1 x 1 leader window after the program: only mapped windows count.
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
-findwindow() {
-  local w
-  for _ in $(seq 200); do
-    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      viewable "$w" && { echo "$w"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 gone() {
-  local w shown
   for _ in $(seq 100); do
-    shown=""
-    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      viewable "$w" && shown=$w
-    done
-    [ -z "$shown" ] && return 0
+    [ -z "$(viewablewindows "$1")" ] && return 0
     sleep 0.1
   done
   return 1

@@ -15,14 +15,6 @@ startxserver -ac
 trap 'kill $xserverpid 2>/dev/null || true; rm -rf "$root"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# Qt also names its hidden 1 x 1 leader window after the program: only mapped windows count.
-viewablewindows() {
-  local w
-  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable" && echo "$w"
-  done
-  return 0
-}
 fresh() { # a new copy of the game folder, readable by everyone
   work="$root/$1"
   cp -r "$game" "$work"
@@ -51,12 +43,7 @@ expectfatal() {
 start() { (cd "$work" && exec ${asuser:-} ./quarnix 2>"$(errors)") & pid=$!; }
 # A broken picture is only found when its kind is first drawn: deal a board.
 dealboard() {
-  gamewindow=""
-  for _ in $(seq 200); do
-    gamewindow=$(viewablewindows Quarnix | head -1)
-    [ -n "$gamewindow" ] && break
-    sleep 0.1
-  done
+  gamewindow=$(findwindow Quarnix)
   xdotool windowfocus --sync "$gamewindow" key F2
 }
 checkunchanged() { [ "$(snapshot)" = "$1" ] || fail "$2: files changed"; }
@@ -106,13 +93,12 @@ echo "-- a name of 100,000 characters"
 fresh longname
 { printf '"'; head -c 100000 /dev/zero | tr '\0' 'n'; printf '",5\r\n'; tail -4 "$game/score.txt"; } >"$work/score.txt"
 start
-for _ in $(seq 200); do w=$(viewablewindows Quarnix | head -1); [ -n "$w" ] && break; sleep 0.1; done
+w=$(findwindow Quarnix) || fail "the game window did not show"
 began=$(date +%s%N)
 xdotool windowfocus --sync "$w" key alt+g
 sleep 0.2
 xdotool key s
-for _ in $(seq 200); do [ -n "$(viewablewindows "High Scores")" ] && break; sleep 0.1; done
-[ -n "$(viewablewindows "High Scores")" ] || fail "no high-score window"
+findwindow "High Scores" >/dev/null || fail "no high-score window"
 echo "ok: 100,000-character name, high-score window up after $(( ($(date +%s%N) - began) / 1000000 )) ms (with 0.2 s of menu wait)"
 kill $pid
 echo "faults: all cases passed"

@@ -1,6 +1,8 @@
-# Sourced by the end-to-end scripts: starts a private virtual X server on a display number the
-# server picks itself (so runs side by side never share one), and points DISPLAY at it.
+# Sourced by the end-to-end scripts: a private virtual X server, and finding windows on it.
 #   startxserver [extra Xvfb options]      sets DISPLAY and xserverpid
+#   viewablewindows <name>                 the mapped windows with exactly that name
+#   findwindow <name>                      the first of them, waiting up to 20 s
+# The server picks its own display number, so runs side by side never share one.
 startxserver() {
   local numberfile
   numberfile=$(mktemp)
@@ -14,4 +16,23 @@ startxserver() {
   export DISPLAY=":$(head -1 "$numberfile")"
   export QT_QPA_PLATFORM=xcb
   rm -f "$numberfile"
+}
+
+# Qt also names its hidden 1 x 1 leader window after the program: only mapped windows count.
+viewablewindows() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable" && echo "$w"
+  done
+  return 0
+}
+
+findwindow() {
+  local w
+  for _ in $(seq 200); do
+    w=$(viewablewindows "$1" | head -1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
