@@ -2,6 +2,8 @@
 #include "drawing/boarddrawing.h"
 #include "rules/clickat.h"
 #include "rules/newgame.h"
+#include "support/boards.h"
+#include "support/stubs.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,22 +15,18 @@ namespace {
 struct drawnboard {
     drawnboard() {
         canvas.resize(QSize(958, 795), 1.0);
-        for (int r = 1; r <= boardcells; ++r) {
-            for (int c = 1; c <= boardcells; ++c) {
-                state.board(r, c) = static_cast<int16>((r + 2 * c) % tilekinds + 1);
-            }
-        }
+        state.board = testing::patternboard();
     }
     surface canvas;
     picturetable pictures{initpictures()};
-    gamestate state;
-    boarddrawing drawing{canvas, pictures, state};
+    boardsnapshot state;
+    boarddrawing drawing{canvas, pictures};
 };
 
 void BM_DrawboardKeepingPictures(benchmark::State& s) {
     drawnboard b;
     for (auto _ : s) {
-        b.drawing.drawboard();
+        b.drawing.drawboard(b.state);
     }
 }
 BENCHMARK(BM_DrawboardKeepingPictures);
@@ -62,10 +60,11 @@ void BM_SwapFrame(benchmark::State& s) {
 }
 BENCHMARK(BM_SwapFrame);
 
+// The rules' calls drawn straight onto the surface, counting the frames that draw.
 class drawingview final : public boardview {
   public:
-    explicit drawingview(drawnboard& b) : b_(b) {}
-    void drawboard() override { b_.drawing.drawboard(); }
+    drawingview(drawnboard& b, const gamestate& live) : b_(b), live_(live) {}
+    void drawboard() override { b_.drawing.drawboard(boardsnapshot::of(live_)); }
     void markcell(int x, int y, int colour) override { b_.drawing.markcell(x, y, colour); }
     void drawtileat(int x, int y, int kind) override {
         b_.drawing.drawtileat(x, y, kind);
@@ -82,39 +81,22 @@ class drawingview final : public boardview {
 
   private:
     drawnboard& b_;
-};
-
-class replayrandom final : public randomsource {
-  public:
-    float next() override { return static_cast<float>(kinds_[next_++ % 9] - 1) / 6.0f; }
-    void reseed(int) override { next_ = 0; }
-
-  private:
-    static constexpr int kinds_[9] = {2, 2, 2, 1, 5, 1, 3, 1, 6};
-    std::size_t next_ = 0;
-};
-
-class noclock final : public clocksource {
-  public:
-    int secondofminute() override { return 0; }
+    const gamestate& live_;
 };
 
 // A whole move with one cascade (2,656 frames, 2.66 s at 1 ms a frame), drawn unpaced.
 void BM_TypicalMoveAllFrames(benchmark::State& s) {
     drawnboard b;
-    drawingview view(b);
-    replayrandom random;
-    noclock clock;
-    game g{{}, view, random, clock};
-    initgame(g.state);
-    boardgrid start = b.state.board;
-    start(4, 1) = 1;
-    start(4, 2) = 1;
-    start(3, 3) = 1;
+    gamestate state;
+    drawingview view(b, state);
+    testing::scriptedrandom random;
+    testing::fixedclock clock;
+    game g{state, view, random, clock};
+    initgame(state);
+    const boardgrid start = testing::cascadeboard();
     for (auto _ : s) {
-        g.state.board = start;
-        b.state.board = start;
-        random.reseed(0);
+        state.board = start;
+        random.replay(testing::cascadekinds);
         view.frames = 0;
         clickat(g, 4000, 4000);
         clickat(g, 4000, 5000);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the real game: start to the game window being mapped (median of several runs, from the
 # X MapNotify event), resident memory once idle, and CPU used over 5 idle seconds.
-# Run inside an X server, e.g.:  xvfb-run -a bench/startup.sh build/play/game build/play/tests
+# Run inside an X server, from a release build that has the tests' tools (xhelper), e.g.:
+#   xvfb-run -a bench/startup.sh build/rel/game build/rel/tests
 set -euo pipefail
 game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd)
 runs=${RUNS:-9}

@@ -6,17 +6,17 @@
 
 namespace quarnix {
 
-void boarddrawing::drawboard() {
+void boarddrawing::drawboard(const boardsnapshot& shown) {
     surface_.clear();
     for (int r = 1; r <= boardcells; ++r) {
         for (int c = 1; c <= boardcells; ++c) {
-            const int kind = shown_.board(r, c);
+            const int kind = shown.board(r, c);
             if (kind != 0) {
                 surface_.paintpicture(c * cellsize, r * cellsize, pictures_.picture(kind));
             }
         }
     }
-    const selection& sel = shown_.selection;
+    const selection& sel = shown.selection;
     if (sel.first.isset()) {
         markcell(sel.first.x, sel.first.y, brightwhite);
     }

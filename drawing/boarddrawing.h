@@ -8,14 +8,22 @@
 
 namespace quarnix {
 
+// The board and the clicked points as they were when a redraw was asked for. During an
+// animation the live game is already settled, so what is drawn is a copy taken at the time.
+struct boardsnapshot {
+    boardgrid board;
+    quarnix::selection selection;
+
+    static boardsnapshot of(const gamestate& state) { return {state.board, state.selection}; }
+    friend bool operator==(const boardsnapshot&, const boardsnapshot&) = default;
+};
+
 class boarddrawing {
   public:
-    // Draws the board as `shown` holds it, which may lag the live game during an animation.
-    boarddrawing(surface& target, picturetable& pictures, const gamestate& shown)
-        : surface_(target), pictures_(pictures), shown_(shown) {}
+    boarddrawing(surface& target, picturetable& pictures) : surface_(target), pictures_(pictures) {}
 
     // Clears the surface, paints every tile and outlines the clicked cells in white.
-    void drawboard();
+    void drawboard(const boardsnapshot& shown);
     // Outlines the cell that contains (x, y).
     void markcell(int x, int y, int colour);
     // One tile with its top-left corner at (x, y) and a black outline round it.
@@ -24,7 +32,6 @@ class boarddrawing {
   private:
     surface& surface_;
     picturetable& pictures_;
-    const gamestate& shown_;
 };
 
 } // namespace quarnix

@@ -13,7 +13,7 @@ namespace quarnix {
 // A control's rectangle: left, top, width and height in twips, as logical pixels.
 QRect twiprect(int left, int top, int width, int height);
 
-// A font at a point size as the layout measures it: 96 points to 72 logical pixels,
+// A font at a point size as the layout measures it: 72 points to 96 logical pixels,
 // whatever the screen's own resolution, so text keeps its place among twip-placed controls.
 QFont gamefont(const QString& family, double points);
 

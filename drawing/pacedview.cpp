@@ -2,9 +2,8 @@
 
 namespace quarnix {
 
-pacedview::pacedview(const gamestate& live, gamestate& shown, boardview& target,
-                     std::function<void()> present)
-    : live_(live), shown_(shown), target_(target), present_(std::move(present)) {
+pacedview::pacedview(const gamestate& live, screenview& target, std::function<void()> present)
+    : live_(live), target_(target), present_(std::move(present)) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(std::chrono::milliseconds(16));
     QObject::connect(&timer_, &QTimer::timeout, [this] { play(); });
@@ -15,7 +14,7 @@ void pacedview::setpresentinterval(std::chrono::milliseconds interval) {
 }
 
 void pacedview::drawboard() {
-    record(boardcall{live_.board, live_.selection});
+    record(boardcall{boardsnapshot::of(live_)});
 }
 void pacedview::markcell(int x, int y, int colour) {
     record(markcall{x, y, colour});
@@ -53,9 +52,7 @@ void pacedview::record(viewcall call) {
 
 void pacedview::execute(const viewcall& call) {
     if (const auto* c = std::get_if<boardcall>(&call)) {
-        shown_.board = c->board;
-        shown_.selection = c->selection;
-        target_.drawboard();
+        target_.drawboard(c->shown);
     } else if (const auto* m = std::get_if<markcall>(&call)) {
         target_.markcell(m->x, m->y, m->colour);
     } else if (const auto* t = std::get_if<tilecall>(&call)) {
@@ -119,9 +116,7 @@ void pacedview::redraw() {
         redrawpending_ = true;
         return;
     }
-    shown_.board = live_.board;
-    shown_.selection = live_.selection;
-    target_.drawboard();
+    target_.drawboard(boardsnapshot::of(live_));
 }
 
 } // namespace quarnix

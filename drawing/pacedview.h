@@ -2,7 +2,7 @@
 //
 // The rules draw every animation frame back to back and return only once the board is
 // settled. This view records what they draw, in order, and a timer plays it back onto the
-// real view: one frame per frame time, shown at the display's refresh rate. Recording keeps
+// screen view: one frame per frame time, shown at the display's refresh rate. Recording keeps
 // the rules plain synchronous code, and the event loop stays free while the frames play, so
 // the window keeps repainting and closes at once. Every frame is played, none skipped: each
 // frame's black outline is what wipes the trail of the one before.
@@ -10,6 +10,9 @@
 // While frames are still playing the game underneath is already settled, so commands from
 // the player wait in order and run once the playback has finished.
 #pragma once
+
+#include "boarddrawing.h"
+#include "screenview.h"
 
 #include "rules/boardview.h"
 #include "rules/gamestate.h"
@@ -28,10 +31,10 @@ class pacedview final : public boardview {
     // How long one animation frame stays on the surface before the next.
     static constexpr std::chrono::microseconds defaultframetime{1000};
 
-    // `live` is the game the rules change; `shown` is what the target's drawboard reads,
-    // kept as it was when the rules asked for the redraw that is playing.
-    pacedview(const gamestate& live, gamestate& shown, boardview& target,
-              std::function<void()> present);
+    // `live` is the game the rules change; each redraw takes a copy of its board and
+    // selection, so the screen shows them as they were when the redraw was asked for.
+    // `present` shows what has been drawn on the target so far.
+    pacedview(const gamestate& live, screenview& target, std::function<void()> present);
 
     // Zero plays everything at once, as the rules draw it.
     void setframetime(std::chrono::microseconds frametime) { frametime_ = frametime; }
@@ -53,8 +56,7 @@ class pacedview final : public boardview {
 
   private:
     struct boardcall {
-        boardgrid board;
-        quarnix::selection selection;
+        boardsnapshot shown;
     };
     struct markcall {
         int x, y, colour;
@@ -77,8 +79,7 @@ class pacedview final : public boardview {
     void runwaitingcommands();
 
     const gamestate& live_;
-    gamestate& shown_;
-    boardview& target_;
+    screenview& target_;
     std::function<void()> present_;
     std::chrono::microseconds frametime_ = defaultframetime;
     QTimer timer_;

@@ -11,14 +11,9 @@
 namespace quarnix {
 
 picturefiles initpictures() {
-    return {"blank.bmp",         "drugs\\pot.bmp",   "drugs\\lsd.bmp",  "drugs\\heroin.bmp",
-            "drugs\\shroom.bmp", "drugs\\ebomb.bmp", "drugs\\coke.bmp", "drugs\\2cb.bmp"};
-}
-
-std::string hostpath(const std::string& storedname) {
-    std::string path = storedname;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
+    picturefiles files;
+    std::copy(picturenames.begin(), picturenames.end(), files.begin());
+    return files;
 }
 
 std::optional<QImage> loadbitmap(const std::string& path, std::string& problem) {

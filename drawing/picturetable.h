@@ -1,6 +1,8 @@
 // The tile pictures: their file names by kind, and the decoded pictures once loaded.
 #pragma once
 
+#include "picturenames.h"
+
 #include <QImage>
 #include <array>
 #include <optional>
@@ -8,14 +10,9 @@
 
 namespace quarnix {
 
-constexpr int picturekinds = 8; // kind 0 (an empty cell) has a picture too
-
 // File names relative to the working directory, with a backslash between folders.
 using picturefiles = std::array<std::string, picturekinds>;
 picturefiles initpictures();
-
-// A stored picture name as a path on this system: each backslash becomes '/'.
-std::string hostpath(const std::string& storedname);
 
 // Decodes a BMP file. Returns the picture, or nothing with `problem` set.
 std::optional<QImage> loadbitmap(const std::string& path, std::string& problem);

@@ -16,7 +16,8 @@ class surface {
   public:
     explicit surface(QColor background = Qt::black);
 
-    // Sets the size in logical pixels and the device pixel ratio, keeping what is drawn.
+    // Sets the size in logical pixels and the device pixel ratio. What is drawn is kept while
+    // the ratio stays the same; a new ratio starts from the background colour.
     void resize(QSize logicalsize, double pixelratio);
     double pixelratio() const { return pixelratio_; }
     QSize logicalsize() const { return logicalsize_; }

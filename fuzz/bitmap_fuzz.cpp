@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-// Run-length pictures declare their size freely; a lower allocation ceiling than the
-// decoder's default keeps each run fast without changing what is being tested.
+// Run-length pictures declare their size freely. A lower allocation ceiling than the
+// decoder's default keeps each run fast; pictures that would need more than 32 MB are then
+// refused as unreadable instead of decoded, so their pixel data is not what is fuzzed here.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QImageReader::setAllocationLimit(32);
     return 0;

@@ -8,8 +8,10 @@
 
 namespace quarnix {
 
+// The state is owned by whoever plays the game (the game window, a test); the rules only
+// change it.
 struct game {
-    gamestate state;
+    gamestate& state;
     boardview& view;
     randomsource& random;
     clocksource& clock;

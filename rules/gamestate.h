@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <cstdint>
 
 namespace quarnix {
@@ -33,7 +34,7 @@ class boardgrid {
   public:
     int16& operator()(int row, int column) { return cells_[index(row, column)]; }
     int16 operator()(int row, int column) const { return cells_[index(row, column)]; }
-    friend bool operator==(const boardgrid&, const boardgrid&) = default;
+    friend auto operator<=>(const boardgrid&, const boardgrid&) = default;
 
   private:
     static int index(int row, int column) { return (row - 1) * boardcells + (column - 1); }

@@ -8,7 +8,9 @@ namespace quarnix {
 namespace {
 
 // A new tile slides in from a full cell above the window into row 1. It is drawn only while
-// row 1 already holds a tile, which is why an empty row-1 cell takes two kinds.
+// row 1 already holds a tile. An empty row-1 cell is entered twice, once before its column
+// drops and once as the top of the drop, so it takes two kinds; the first fills row 1, which
+// is why the second is drawn, and only the second stays.
 void enter(game& g, int column, bool animate) {
     const int16 kind = newtilekind(g);
     if (animate) {

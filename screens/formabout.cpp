@@ -1,12 +1,10 @@
 #include "formabout.h"
 
-#include "myform.h"
-
 #include "drawing/controls.h"
 
 namespace quarnix {
 
-FormAbout::FormAbout(MyForm& game) : game_(game) {
+FormAbout::FormAbout() {
     setupwindow(this, QStringLiteral("Form1"), 4680, 3735);
 
     const QColor buttontext = palette().color(QPalette::ButtonText);
@@ -24,13 +22,8 @@ FormAbout::FormAbout(MyForm& game) : game_(game) {
                                    twiprect(600, 2520, 3495, 975));
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &FormAbout::reject);
+    connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
     command1_->setFocus();
-}
-
-void FormAbout::reject() {
-    hide();
-    game_.returntogame();
 }
 
 } // namespace quarnix

@@ -1,4 +1,6 @@
 // The About window: title, version and credit.
+// The return button, the close box and Escape all close it, and it says so through
+// QDialog::finished.
 #pragma once
 
 #include <QDialog>
@@ -6,19 +8,13 @@
 
 namespace quarnix {
 
-class MyForm;
-
 class FormAbout final : public QDialog {
   public:
-    explicit FormAbout(MyForm& game);
+    FormAbout();
 
     QPushButton* returnbutton() const { return command1_; }
 
-    // The return button, the close box and Escape all go back to the game.
-    void reject() override;
-
   private:
-    MyForm& game_;
     QPushButton* command1_ = nullptr;
 };
 

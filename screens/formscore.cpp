@@ -1,7 +1,7 @@
 #include "formscore.h"
 
-#include "myform.h"
 #include "names.h"
+#include "readscores.h"
 
 #include "drawing/controls.h"
 
@@ -33,7 +33,7 @@ void addline(QListWidget* list, const QString& text) {
 
 } // namespace
 
-formScore::formScore(MyForm& game) : game_(game) {
+formScore::formScore() {
     readscores(table_);
 
     setupwindow(this, QStringLiteral("High Scores"), 11985, 6150);
@@ -47,7 +47,7 @@ formScore::formScore(MyForm& game) : game_(game) {
                                    twiprect(4200, 5040, 3015, 735));
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &formScore::reject);
+    connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(command1_, lstName_);
     setTabOrder(lstName_, lstScore_);
     command1_->setFocus();
@@ -56,11 +56,6 @@ formScore::formScore(MyForm& game) : game_(game) {
         addline(lstName_, scorefilename(entry.name));
         addline(lstScore_, QString::fromStdString(scorelisttext(entry.score)));
     }
-}
-
-void formScore::reject() {
-    hide();
-    game_.returntogame();
 }
 
 } // namespace quarnix

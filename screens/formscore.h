@@ -1,4 +1,6 @@
 // The high-score window: the five names and scores of the score file, side by side.
+// The return button, the close box and Escape all close it, and it says so through
+// QDialog::finished.
 #pragma once
 
 #include "scorefile.h"
@@ -9,22 +11,16 @@
 
 namespace quarnix {
 
-class MyForm;
-
 class formScore final : public QDialog {
   public:
     // Reads the score file once, when the window is first made.
-    explicit formScore(MyForm& game);
+    formScore();
 
     QListWidget* names() const { return lstName_; }
     QListWidget* scores() const { return lstScore_; }
     QPushButton* returnbutton() const { return command1_; }
 
-    // The return button, the close box and Escape all go back to the game.
-    void reject() override;
-
   private:
-    MyForm& game_;
     scoretable table_;
     QListWidget* lstName_ = nullptr;
     QListWidget* lstScore_ = nullptr;

@@ -2,14 +2,19 @@
 #include "myform.h"
 
 #include "drawing/controls.h"
+#include "drawing/systemclock.h"
 
 #include <QApplication>
+#include <random>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
     quarnix::registerfontsubstitutes();
-    quarnix::MyForm form;
+    // Seeded once from the system, so no two runs deal the same games.
+    quarnix::twisterrandom random(std::random_device{}());
+    quarnix::systemclock clock;
+    quarnix::MyForm form(random, clock);
     form.show();
     return QApplication::exec();
 }

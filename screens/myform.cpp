@@ -2,9 +2,9 @@
 
 #include "formabout.h"
 #include "formscore.h"
+#include "readscores.h"
 
 #include "drawing/controls.h"
-#include "drawing/messagebox.h"
 #include "rules/clickat.h"
 #include "rules/newgame.h"
 
@@ -20,22 +20,25 @@ namespace {
 const QColor textgreen(0, 255, 0);
 const QColor framered(255, 0, 0);
 const QColor panelblue(0, 0, 255);
+
+// The score label is the backmost control; the others are laid in front of it later.
+QLabel* makescorelabel(QWidget* area) {
+    QLabel* label = makelabel(area, twiprect(11400, 1560, 2535, 975), QString(), framered,
+                              Qt::black, gamefont(QStringLiteral("Comic Sans MS"), 24));
+    label->setObjectName(QStringLiteral("Label1"));
+    return label;
+}
+
 } // namespace
 
-MyForm::MyForm()
-    : pictures_(initpictures()), drawing_(canvas_, pictures_, shown_),
-      paced_(game_.state, shown_, *this,
-             [this] {
-                 if (area_ != nullptr) {
-                     area_->present();
-                 }
-             }),
-      game_{{}, paced_, random_, clock_} {
-    initgame(game_.state);
+MyForm::MyForm(randomsource& random, clocksource& clock)
+    : pictures_(initpictures()), area_(new boardarea(canvas_, this)),
+      label1_(makescorelabel(area_)), screen_(canvas_, pictures_, *label1_, *this),
+      paced_(state_, screen_, [this] { area_->present(); }), game_{state_, paced_, random, clock} {
+    initgame(state_);
     readscores(scores_);
 
     setWindowTitle(QStringLiteral("Quarnix"));
-    area_ = new boardarea(canvas_, this);
     setCentralWidget(area_);
     buildmenus();
     buildcontrols();
@@ -83,12 +86,10 @@ void MyForm::buildmenus() {
     connect(about, &QAction::triggered, this, [this] { paced_.whenidle([this] { showabout(); }); });
 }
 
-// Made back to front, so each control lies in front of those made before it.
+// Made back to front, so each control lies in front of those made before it (Label1 is
+// already there).
 void MyForm::buildcontrols() {
     const QFont plain = font();
-    label1_ = makelabel(area_, twiprect(11400, 1560, 2535, 975), QString(), framered, Qt::black,
-                        gamefont(QStringLiteral("Comic Sans MS"), 24));
-    label1_->setObjectName(QStringLiteral("Label1"));
     makelabel(area_, twiprect(11400, 1440, 1815, 255), QStringLiteral("Score:"), textgreen,
               Qt::black, plain)
         ->setObjectName(QStringLiteral("Label2"));
@@ -108,7 +109,8 @@ void MyForm::buildcontrols() {
 void MyForm::showhighscores() {
     hide();
     if (!scorewindow_) {
-        scorewindow_ = std::make_unique<formScore>(*this);
+        scorewindow_ = std::make_unique<formScore>();
+        connect(scorewindow_.get(), &QDialog::finished, this, &MyForm::returntogame);
     }
     scorewindow_->show();
 }
@@ -116,7 +118,8 @@ void MyForm::showhighscores() {
 void MyForm::showabout() {
     hide();
     if (!aboutwindow_) {
-        aboutwindow_ = std::make_unique<FormAbout>(*this);
+        aboutwindow_ = std::make_unique<FormAbout>();
+        connect(aboutwindow_.get(), &QDialog::finished, this, &MyForm::returntogame);
     }
     aboutwindow_->show();
 }
@@ -137,22 +140,6 @@ void MyForm::changeEvent(QEvent* event) {
 void MyForm::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);
-}
-
-void MyForm::drawboard() {
-    drawing_.drawboard();
-}
-void MyForm::markcell(int x, int y, int colour) {
-    drawing_.markcell(x, y, colour);
-}
-void MyForm::drawtileat(int x, int y, int kind) {
-    drawing_.drawtileat(x, y, kind);
-}
-void MyForm::showscore(const std::string& text) {
-    label1_->setText(QString::fromStdString(text));
-}
-void MyForm::warn(const std::string& prompt, const std::string& title) {
-    showmessage(this, prompt, title);
 }
 
 } // namespace quarnix

@@ -4,9 +4,8 @@
 #include "boardarea.h"
 #include "scorefile.h"
 
-#include "drawing/boarddrawing.h"
 #include "drawing/pacedview.h"
-#include "drawing/systemclock.h"
+#include "drawing/screenview.h"
 #include "rules/game.h"
 
 #include <QLabel>
@@ -18,11 +17,12 @@ namespace quarnix {
 class formScore;
 class FormAbout;
 
-class MyForm final : public QMainWindow, private boardview {
+class MyForm final : public QMainWindow {
   public:
     // Loads the pictures' names, the game constants and the score file; a score file that
-    // cannot be used ends the program here, before the window shows.
-    MyForm();
+    // cannot be used ends the program here, before the window shows. Every deal draws from
+    // `random` and reads the second from `clock`.
+    MyForm(randomsource& random, clocksource& clock);
     ~MyForm() override;
 
     // For tests: the game and its pacing.
@@ -34,34 +34,25 @@ class MyForm final : public QMainWindow, private boardview {
     formScore* scorewindow() const { return scorewindow_.get(); }
     FormAbout* aboutwindow() const { return aboutwindow_.get(); }
 
-    // Shows this window again, as the other windows' return buttons do.
-    void returntogame();
-
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // What the rules see through the pacing: drawn on the surface, or set on the label.
-    void drawboard() override;
-    void markcell(int x, int y, int colour) override;
-    void drawtileat(int x, int y, int kind) override;
-    void showscore(const std::string& text) override;
-    void warn(const std::string& prompt, const std::string& title) override;
-
     void buildmenus();
     void buildcontrols();
     void showhighscores();
     void showabout();
+    void returntogame();
 
-    gamestate shown_;
+    // Press -> rules -> paced view -> screen view -> surface -> present: each of these only
+    // hands on to the one after it.
+    gamestate state_;
     surface canvas_;
     picturetable pictures_;
-    boarddrawing drawing_;
-    twisterrandom random_;
-    systemclock clock_;
-    boardarea* area_ = nullptr;
-    QLabel* label1_ = nullptr;
+    boardarea* area_;
+    QLabel* label1_;
+    screenview screen_;
     pacedview paced_;
     game game_;
     scoretable scores_;

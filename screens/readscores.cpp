@@ -1,5 +1,4 @@
-// Reading "score.txt" from the working directory.
-#include "scorefile.h"
+#include "readscores.h"
 
 #include "drawing/fatalreport.h"
 

@@ -38,8 +38,4 @@ double scorevalue(std::string_view field);
 // A score as the list shows it: shortest form with up to 15 significant digits (120, 12.5).
 std::string scorelisttext(double score);
 
-// Fills the table from "score.txt" in the working directory. A file that is missing,
-// unreadable, not text or short ends the program through the fatal report.
-void readscores(scoretable& table);
-
 } // namespace quarnix

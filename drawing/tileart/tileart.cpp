@@ -1,8 +1,11 @@
 // Draws the game's tile pictures: 80 x 80, 24-bit BMP. Every kind differs from every other
 // in both colour and shape, so the board reads without relying on colour alone.
 //
-//   tileart <folder>   writes <folder>/blank.bmp and the seven tiles under <folder>/drugs
+//   tileart <folder>   writes the eight pictures under their names in <folder>
+#include "drawing/picturenames.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,15 +113,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const char* names[] = {"blank.bmp",        "drugs/pot.bmp",    "drugs/lsd.bmp",
-                           "drugs/heroin.bmp", "drugs/shroom.bmp", "drugs/ebomb.bmp",
-                           "drugs/coke.bmp",   "drugs/2cb.bmp"};
-    if (!QDir().mkpath(folder + "/drugs")) {
-        std::fprintf(stderr, "tileart: cannot make %s/drugs\n", argv[1]);
-        return 1;
-    }
-    for (int kind = 0; kind < 8; ++kind) {
-        const QString path = folder + "/" + names[kind];
+    for (int kind = 0; kind < quarnix::picturekinds; ++kind) {
+        const QString path =
+            folder + "/" + QString::fromStdString(quarnix::hostpath(quarnix::picturenames[kind]));
+        if (!QDir().mkpath(QFileInfo(path).path())) {
+            std::fprintf(stderr, "tileart: cannot make the folder of %s\n", qPrintable(path));
+            return 1;
+        }
         if (!drawtile(kind).save(path, "BMP")) {
             std::fprintf(stderr, "tileart: cannot write %s\n", qPrintable(path));
             return 1;

@@ -36,8 +36,8 @@ class BoardDrawingTest : public ::testing::Test {
 
     surface canvas;
     picturetable pictures{initpictures()};
-    gamestate state;
-    boarddrawing drawing{canvas, pictures, state};
+    boardsnapshot state;
+    boarddrawing drawing{canvas, pictures};
 };
 
 TEST_F(BoardDrawingTest, DrawsEachTileOnItsCellAndLeavesEmptyCellsBlack) {
@@ -48,7 +48,7 @@ TEST_F(BoardDrawingTest, DrawsEachTileOnItsCellAndLeavesEmptyCellsBlack) {
             state.board(r, c) = static_cast<int16>((r + c) % 8); // every kind, 0 included
         }
     }
-    drawing.drawboard();
+    drawing.drawboard(state);
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
             const int kind = state.board(r, c);
@@ -66,17 +66,17 @@ TEST_F(BoardDrawingTest, DrawsEachTileOnItsCellAndLeavesEmptyCellsBlack) {
 TEST_F(BoardDrawingTest, OutlinesEachSetSelectionPointInWhite) {
     state.board(2, 3) = 4;
     state.selection.first = {3700, 2500}; // cell (2, 3)
-    drawing.drawboard();
+    drawing.drawboard(state);
     EXPECT_TRUE(outlined(3600, 2400, Qt::white));
     state.selection.second = {4900, 2450}; // cell (2, 4)
-    drawing.drawboard();
+    drawing.drawboard(state);
     EXPECT_TRUE(outlined(3600, 2400, Qt::white));
     EXPECT_TRUE(outlined(4800, 2400, Qt::white));
 }
 
 TEST_F(BoardDrawingTest, BeforeTheFirstDealOnlyAPendingClickShows) {
     state.selection.first = {6100, 6100};
-    drawing.drawboard();
+    drawing.drawboard(state);
     int white = 0;
     for (int y = 0; y < canvas.image().height(); ++y) {
         for (int x = 0; x < canvas.image().width(); ++x) {

@@ -1,11 +1,12 @@
 // The paced animation on the offscreen platform, with a short frame time.
-#include "../support/rulesfixture.h"
+#include "support/rulesfixture.h"
 
-#include "drawing/boarddrawing.h"
 #include "drawing/pacedview.h"
+#include "drawing/screenview.h"
 #include "rules/swaptiles.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace quarnix {
@@ -13,30 +14,46 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The board drawing on its own surface, standing in for the game window.
-class surfaceview final : public boardview {
-  public:
-    explicit surfaceview(picturetable& pictures) : drawing(canvas, pictures, shown) {
+// A game window's screen: a surface, a score label and the window that owns them.
+struct screen {
+    explicit screen(picturetable& pictures) : view(canvas, pictures, scorelabel, owner) {
         canvas.resize(QSize(958, 795), 1.0);
     }
-    void drawboard() override { drawing.drawboard(); }
-    void markcell(int x, int y, int colour) override { drawing.markcell(x, y, colour); }
-    void drawtileat(int x, int y, int kind) override { drawing.drawtileat(x, y, kind); }
-    void showscore(const std::string& text) override { scores.push_back(text); }
-    void warn(const std::string&, const std::string&) override {}
-
     surface canvas;
-    gamestate shown;
-    boarddrawing drawing;
-    std::vector<std::string> scores;
+    QWidget owner;
+    QLabel scorelabel;
+    screenview view;
 };
+
+// Plays the rules' calls straight onto a screen, as the rules draw them.
+class unpacedview final : public boardview {
+  public:
+    unpacedview(const gamestate& live, screenview& target) : live_(live), target_(target) {}
+    void drawboard() override { target_.drawboard(boardsnapshot::of(live_)); }
+    void markcell(int x, int y, int colour) override { target_.markcell(x, y, colour); }
+    void drawtileat(int x, int y, int kind) override { target_.drawtileat(x, y, kind); }
+    void showscore(const std::string& text) override { target_.showscore(text); }
+    void warn(const std::string& prompt, const std::string& title) override {
+        target_.warn(prompt, title);
+    }
+
+  private:
+    const gamestate& live_;
+    screenview& target_;
+};
+
+// A patterned board with a pair of neighbours selected, ready for a swap.
+gamestate readytoswap() {
+    gamestate state;
+    initgame(state);
+    state.board = testing::patternboard();
+    state.selection = {testing::centre(4, 4), testing::centre(4, 5)};
+    return state;
+}
 
 class PacedViewTest : public ::testing::Test {
   protected:
     PacedViewTest() {
-        live.board = testing::patternboard();
-        live.slidestep = 10;
-        live.selection = {testing::centre(4, 4), testing::centre(4, 5)};
         paced.setframetime(50us);
         paced.setpresentinterval(1ms);
     }
@@ -45,31 +62,35 @@ class PacedViewTest : public ::testing::Test {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
-    // The same swap drawn straight onto a surface, as the rules draw it.
+    // The same swap drawn straight onto a screen, as the rules draw it.
     QImage unpacedswap() {
-        surfaceview direct(pictures);
-        testing::calllog log;
-        testing::scriptedrandom random(log);
+        screen direct(pictures);
+        gamestate copy = readytoswap();
+        unpacedview view(copy, direct.view);
+        testing::scriptedrandom random;
         testing::fixedclock clock;
-        game g{live, direct, random, clock};
-        g.state.board = testing::patternboard();
-        swaptiles(g);
+        game other{copy, view, random, clock};
+        swaptiles(other);
+        return direct.canvas.image();
+    }
+    // A whole-board redraw of a snapshot on a screen of its own.
+    QImage redrawn(const boardsnapshot& shown) {
+        screen direct(pictures);
+        direct.view.drawboard(shown);
         return direct.canvas.image();
     }
 
     picturetable pictures{initpictures()};
-    gamestate live;
-    surfaceview target{pictures};
+    gamestate state = readytoswap();
+    screen target{pictures};
     int presents = 0;
-    pacedview paced{live, target.shown, target, [this] { ++presents; }};
-    testing::calllog log;
-    testing::scriptedrandom random{log};
+    pacedview paced{state, target.view, [this] { ++presents; }};
+    testing::scriptedrandom random;
     testing::fixedclock clock;
-    game g{{}, paced, random, clock};
+    game g{state, paced, random, clock};
 };
 
 TEST_F(PacedViewTest, EveryFrameLandsJustAsWhenDrawnUnpaced) {
-    g.state = live;
     swaptiles(g);
     EXPECT_TRUE(paced.playing()); // the rules are done; the frames are still to come
     waitforplayback();
@@ -78,7 +99,6 @@ TEST_F(PacedViewTest, EveryFrameLandsJustAsWhenDrawnUnpaced) {
 }
 
 TEST_F(PacedViewTest, CommandsMadeDuringPlaybackRunAfterItInOrder) {
-    g.state = live;
     swaptiles(g);
     std::vector<std::string> ran;
     paced.whenidle([&] {
@@ -98,33 +118,34 @@ TEST_F(PacedViewTest, CommandsAndCallsWhileIdleRunAtOnce) {
     paced.showscore("40");
     paced.endframe(); // a frame that drew nothing costs no time
     EXPECT_FALSE(paced.playing());
-    EXPECT_EQ(target.scores, std::vector<std::string>{"40"});
+    EXPECT_EQ(target.scorelabel.text(), "40");
 }
 
 TEST_F(PacedViewTest, ARedrawAskedForDuringPlaybackWaitsForItsEnd) {
-    g.state = live;
     swaptiles(g);
-    g.state.board(1, 1) = 0; // the live game moves on; the screen must not jump ahead
-    live = g.state;
+    state.board(1, 1) = 0; // the live game moves on; the screen must not jump ahead
     paced.redraw();
-    EXPECT_EQ(target.shown.board, boardgrid{});
+    EXPECT_NE(target.canvas.image(), redrawn(boardsnapshot::of(state)));
     waitforplayback();
-    EXPECT_EQ(target.shown.board, live.board);
+    EXPECT_EQ(target.canvas.image(), redrawn(boardsnapshot::of(state)));
 }
 
 TEST_F(PacedViewTest, ScoresAndRedrawsKeepTheirPlaceAmongTheFrames) {
-    g.state = live;
     swaptiles(g);
     paced.showscore("10");
     paced.drawboard();
-    EXPECT_TRUE(target.scores.empty());
+    const boardsnapshot asked = boardsnapshot::of(state);
+    state.board(8, 8) = 0; // later changes are not what that redraw shows
+    state.selection = {};
+    EXPECT_EQ(target.scorelabel.text(), "");
+    EXPECT_NE(target.canvas.image(), redrawn(asked));
     waitforplayback();
-    EXPECT_EQ(target.scores, std::vector<std::string>{"10"});
+    EXPECT_EQ(target.scorelabel.text(), "10");
+    EXPECT_EQ(target.canvas.image(), redrawn(asked));
 }
 
 TEST_F(PacedViewTest, AtZeroFrameTimeEverythingIsDrawnAsItComes) {
     paced.setframetime(0us);
-    g.state = live;
     swaptiles(g);
     EXPECT_FALSE(paced.playing());
     EXPECT_EQ(target.canvas.image(), unpacedswap());

@@ -1,4 +1,4 @@
-#include "../support/fatalcatcher.h"
+#include "support/fatalcatcher.h"
 
 #include "drawing/bmpcheck.h"
 #include "drawing/picturetable.h"

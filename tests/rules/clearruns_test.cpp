@@ -1,4 +1,4 @@
-#include "../support/rulesfixture.h"
+#include "support/rulesfixture.h"
 
 #include "rules/clearruns.h"
 

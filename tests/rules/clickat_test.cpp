@@ -1,6 +1,9 @@
-#include "../support/rulesfixture.h"
+#include "support/rulesfixture.h"
 
 #include "rules/clickat.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace quarnix::testing {
 namespace {
@@ -157,7 +160,11 @@ TEST_F(CascadeTest, ScoreStopsAtTheLargestValue) {
     g.state.score = 32750;
     move();
     EXPECT_EQ(g.state.score, 32767);
-    EXPECT_EQ(log[log.size() - 728], "showscore(32767)");
+    calllog scores;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(scores),
+                 [](const std::string& call) { return call.starts_with("showscore("); });
+    EXPECT_EQ(scores, (calllog{"showscore(32760)", "showscore(32767)", "showscore(32767)",
+                               "showscore(32767)", "showscore(32767)", "showscore(32767)"}));
 }
 
 TEST_F(ClickAtTest, BeforeTheFirstDealAPairEmptiesAndRefillsTheWholeBoard) {

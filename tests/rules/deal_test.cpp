@@ -1,10 +1,11 @@
-#include "../support/boardchecks.h"
-#include "../support/rulesfixture.h"
+#include "support/boards.h"
+#include "support/rulesfixture.h"
 
 #include "rules/clearruns.h"
 #include "rules/newgame.h"
 
 #include <array>
+#include <set>
 
 namespace quarnix::testing {
 namespace {
@@ -56,31 +57,40 @@ TEST_F(DealTest, RunsTheTenStepsInOrder) {
     EXPECT_FALSE(g.state.warnonce);
 }
 
-// Every second of the minute, with the real generator: settled, full boards of all kinds.
-TEST(DealBoards, AreFullSettledAndUseEveryKind) {
-    calllog log;
-    recordingview view{log};
-    twisterrandom random;
-    fixedclock clock;
-    std::array<int, 8> counts{};
-    for (int second = 0; second < 60; ++second) {
-        game g{{}, view, random, clock};
-        initgame(g.state);
+// The real generator, fixed at a known start, dealing boards the way the game does.
+class DealBoards : public ::testing::Test {
+  protected:
+    DealBoards() { initgame(state); }
+    boardgrid dealnew(int second) {
         clock.second = second;
         deal(g);
-        ASSERT_FALSE(hasrun(g.state.board)) << "second " << second;
+        return state.board;
+    }
+
+    nullview view;
+    twisterrandom random{2024};
+    fixedclock clock;
+    gamestate state;
+    game g{state, view, random, clock};
+};
+
+// Every second of the minute: settled, full boards of all kinds.
+TEST_F(DealBoards, AreFullSettledAndUseEveryKind) {
+    std::array<int, 8> counts{};
+    for (int second = 0; second < 60; ++second) {
+        const boardgrid board = dealnew(second);
+        ASSERT_FALSE(hasrun(board)) << "second " << second;
         for (int r = 1; r <= boardcells; ++r) {
             for (int c = 1; c <= boardcells; ++c) {
-                ASSERT_GE(g.state.board(r, c), 1);
-                ASSERT_LE(g.state.board(r, c), 7);
-                ++counts[g.state.board(r, c)];
+                ASSERT_GE(board(r, c), 1);
+                ASSERT_LE(board(r, c), 7);
+                ++counts[board(r, c)];
             }
         }
-        EXPECT_EQ(log.back(), "showscore(:)-~)");
-        EXPECT_EQ(g.state.score, 0);
+        EXPECT_EQ(state.score, 0);
         EXPECT_FALSE(clearruns(g));
     }
-    // 3,840 tiles: each middle kind near 640, the end kinds near 320. Deterministic seeds.
+    // 3,840 tiles: each middle kind near 640, the end kinds near 320. A fixed start.
     for (int k = 2; k <= 6; ++k) {
         EXPECT_GT(counts[k], 500) << "kind " << k;
         EXPECT_GT(counts[k], counts[1]);
@@ -90,23 +100,28 @@ TEST(DealBoards, AreFullSettledAndUseEveryKind) {
     EXPECT_GT(counts[7], 150);
 }
 
-TEST(DealBoards, DependOnlyOnTheClockSecond) {
-    calllog log;
-    recordingview view{log};
-    twisterrandom random;
-    fixedclock clock;
-    game a{{}, view, random, clock};
-    game b{{}, view, random, clock};
-    initgame(a.state);
-    initgame(b.state);
-    clock.second = 12;
-    deal(a);
-    random.next(); // whatever the generator did before does not matter
-    deal(b);
-    EXPECT_EQ(a.state.board, b.state.board);
-    clock.second = 13;
-    deal(b);
-    EXPECT_NE(a.state.board, b.state.board);
+TEST_F(DealBoards, AreNewInEveryGameEvenWithinOneSecond) {
+    const boardgrid first = dealnew(12);
+    EXPECT_NE(dealnew(12), first);
+
+    std::set<boardgrid> seen;
+    constexpr int deals = 10000;
+    for (int i = 0; i < deals; ++i) {
+        seen.insert(dealnew(i % 60));
+    }
+    EXPECT_GE(seen.size(), 9990u);
+}
+
+TEST_F(DealBoards, FollowFromTheStartingStateAlone) {
+    twisterrandom again{2024};
+    gamestate otherstate;
+    game other{otherstate, view, again, clock};
+    initgame(otherstate);
+    for (int i = 0; i < 50; ++i) {
+        const boardgrid mine = dealnew(i % 60);
+        deal(other);
+        ASSERT_EQ(otherstate.board, mine) << "deal " << i;
+    }
 }
 
 } // namespace

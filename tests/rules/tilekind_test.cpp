@@ -37,22 +37,33 @@ TEST(TileKind, EndKindsAreHalfAsLikelyOverTheWholeRange) {
     EXPECT_NEAR(static_cast<double>(counts[7]) / values, 1.0 / 12, 1e-6);
 }
 
-TEST(RandomSource, StaysInsideTheUnitIntervalAndReplaysAfterReseed) {
-    twisterrandom random;
+// The same start and the same calls give the same values; a reseed mixes into what the
+// generator has become rather than starting it afresh.
+TEST(RandomSource, ReplaysFromItsStartAndMixesEachReseedIn) {
+    twisterrandom random{5};
+    twisterrandom twin{5};
     random.reseed(420);
+    twin.reseed(420);
     std::array<float, 1000> first{};
     for (float& v : first) {
         v = random.next();
         ASSERT_GE(v, 0.0f);
         ASSERT_LT(v, 1.0f);
+        ASSERT_EQ(twin.next(), v);
     }
-    random.next();
     random.reseed(420);
-    for (float v : first) {
-        ASSERT_EQ(random.next(), v);
-    }
-    random.reseed(421);
-    EXPECT_NE(random.next(), first[0]);
+    EXPECT_NE(random.next(), first[0]); // not back where it was
+
+    // Both reseeds of a pair count, as in a deal: 420, then the clock second.
+    const auto afterpair = [](int second) {
+        twisterrandom r{5};
+        r.reseed(420);
+        r.reseed(second);
+        return r.next();
+    };
+    EXPECT_EQ(afterpair(12), afterpair(12));
+    EXPECT_NE(afterpair(12), afterpair(13));
+    EXPECT_NE(twisterrandom{5}.next(), twisterrandom{6}.next());
 }
 
 } // namespace

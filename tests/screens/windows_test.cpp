@@ -1,8 +1,9 @@
 // The three windows, in-process on the offscreen platform, in the folder the game runs in.
-#include "../support/boardchecks.h"
 #include "screens/formabout.h"
 #include "screens/formscore.h"
 #include "screens/myform.h"
+#include "support/boards.h"
+#include "support/stubs.h"
 
 #include "rules/clearruns.h"
 #include "rules/swaptiles.h"
@@ -17,6 +18,7 @@ namespace quarnix {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::findmove;
 using testing::hasrun;
 
 class WindowsTest : public ::testing::Test {
@@ -37,26 +39,20 @@ class WindowsTest : public ::testing::Test {
     // The centre of cell (row, column) in pixels of the client area.
     static QPoint cellpixel(int row, int column) { return {column * 80 + 40, row * 80 + 40}; }
 
-    // A swap that lines up a run on the current board, if there is one.
+    // A swap that lines up a run on the current board, as two pixels, if there is one.
     std::optional<std::pair<QPoint, QPoint>> legalmove() {
-        for (int r = 1; r <= 8; ++r) {
-            for (int c = 1; c <= 8; ++c) {
-                for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
-                    if (r + dr > 8 || c + dc > 8) {
-                        continue;
-                    }
-                    gamestate trial = state();
-                    std::swap(trial.board(r, c), trial.board(r + dr, c + dc));
-                    if (hasrun(trial.board)) {
-                        return std::pair{cellpixel(r, c), cellpixel(r + dr, c + dc)};
-                    }
-                }
-            }
+        const auto move = findmove(state().board);
+        if (!move) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        return std::pair{cellpixel(move->from.row, move->from.column),
+                         cellpixel(move->to.row, move->to.column)};
     }
 
-    MyForm form;
+    // A fixed start and a fixed second: every run of a test deals the same boards.
+    twisterrandom random{7};
+    testing::fixedclock clock;
+    MyForm form{random, clock};
 };
 
 TEST_F(WindowsTest, OpensAsTheGameWindowWithAnEmptyBoard) {
@@ -124,6 +120,21 @@ TEST_F(WindowsTest, EnlargingShowsMoreBlackAndKeepsTheBoardInPlace) {
     ASSERT_EQ(after.size(), QSize(1158, 895));
     EXPECT_EQ(after.copy(0, 0, 958, 795), before);
     EXPECT_EQ(after.pixelColor(1100, 850), QColor(Qt::black));
+}
+
+// Drawing that is not the board's (a rejected pair's outlines, say) stays until the window is
+// activated again, which redraws the board from the game.
+TEST_F(WindowsTest, ActivatingTheWindowRedrawsTheBoard) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    const QImage dealt = form.canvas().image();
+    form.pacing().markcell(4800, 4800, blue); // stray outline, as a rejected pair leaves
+    ASSERT_NE(form.canvas().image(), dealt);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(form.isActiveWindow());
+    EXPECT_EQ(form.canvas().image(), dealt);
 }
 
 TEST_F(WindowsTest, GameHelpDoesNothing) {

@@ -5,69 +5,25 @@
 //
 // Prints what it played and its resident memory before and after; exits 1 on the first
 // broken rule, naming the press.
-#include "../support/boardchecks.h"
 #include "rules/clickat.h"
 #include "rules/newgame.h"
+#include "support/boards.h"
+#include "support/stubs.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
 namespace quarnix {
 namespace {
 
+using testing::centre;
+using testing::findmove;
 using testing::hasrun;
-
-// Draws nothing, but checks that everything the rules ask to draw makes sense.
-class checkingview final : public boardview {
-  public:
-    void drawboard() override {}
-    void markcell(int, int, int colour) override {
-        check(colour == 0 || colour == 1 || colour == 15, "markcell colour");
-    }
-    void drawtileat(int, int, int kind) override { check(kind >= 0 && kind <= 7, "tile kind"); }
-    void showscore(const std::string& text) override { check(!text.empty(), "score text"); }
-    void warn(const std::string&, const std::string&) override { ++warnings; }
-    static void check(bool ok, const char* what) {
-        if (!ok) {
-            std::fprintf(stderr, "longplay: bad %s\n", what);
-            std::exit(1);
-        }
-    }
-    int warnings = 0;
-};
-
-class fixedclock final : public clocksource {
-  public:
-    int secondofminute() override { return second; }
-    int second = 0;
-};
-
-// The first swap, in reading order, that lines up a run: the cells as two twip points.
-bool findmove(const boardgrid& board, point& a, point& b) {
-    for (int r = 1; r <= boardcells; ++r) {
-        for (int c = 1; c <= boardcells; ++c) {
-            for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
-                if (r + dr > boardcells || c + dc > boardcells) {
-                    continue;
-                }
-                boardgrid trial = board;
-                std::swap(trial(r, c), trial(r + dr, c + dc));
-                if (hasrun(trial)) {
-                    a = {static_cast<int16>(c * cellsize + 600),
-                         static_cast<int16>(r * cellsize + 600)};
-                    b = {static_cast<int16>((c + dc) * cellsize + 600),
-                         static_cast<int16>((r + dr) * cellsize + 600)};
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
 
 long residentkb() {
     std::ifstream status("/proc/self/status");
@@ -93,10 +49,11 @@ int main(int argc, char** argv) {
     }
     const long presses = std::atol(argv[1]);
     std::mt19937 chance(static_cast<std::uint32_t>(std::atol(argv[2])));
-    checkingview view;
+    testing::nullview view;
     twisterrandom random;
-    fixedclock clock;
-    game g{{}, view, random, clock};
+    testing::fixedclock clock;
+    gamestate state;
+    game g{state, view, random, clock};
     initgame(g.state);
 
     const long startkb = residentkb();
@@ -131,16 +88,16 @@ int main(int argc, char** argv) {
         float y = anywhere(chance);
         // Some pairs are good moves, so that long games reach the score's ceiling; some second
         // presses land beside the first more often than chance would have it.
-        point movefrom, moveto;
+        std::optional<testing::legalmove> move;
         if (planned.isset()) {
             x = planned.x;
             y = planned.y;
             planned = {};
         } else if (!first.isset() && percent(chance) < 40 &&
-                   findmove(g.state.board, movefrom, moveto)) {
-            x = movefrom.x;
-            y = movefrom.y;
-            planned = moveto;
+                   (move = findmove(g.state.board)).has_value()) {
+            x = centre(move->from).x;
+            y = centre(move->from).y;
+            planned = centre(move->to);
         } else if (first.isset() && percent(chance) < 60) {
             const int d = direction(chance);
             x = static_cast<float>(first.x + (d == 0 ? 1200 : d == 1 ? -1200 : 0));
@@ -176,6 +133,13 @@ int main(int argc, char** argv) {
                     fail(press, "a cell is empty or holds no kind");
                 }
             }
+        }
+        // Every press returns with the board settled: no run is left standing.
+        if (dealt && hasrun(s.board)) {
+            fail(press, "a run was left on the board");
+        }
+        if (view.fault != nullptr) {
+            fail(press, view.fault);
         }
     }
     const double seconds =

@@ -25,20 +25,6 @@ calllog collapseframes(const calllog& log) {
     return out;
 }
 
-int patternkind(int row, int column) {
-    return (row + 2 * column) % tilekinds + 1;
-}
-
-boardgrid patternboard() {
-    boardgrid board;
-    for (int r = 1; r <= boardcells; ++r) {
-        for (int c = 1; c <= boardcells; ++c) {
-            board(r, c) = static_cast<int16>(patternkind(r, c));
-        }
-    }
-    return board;
-}
-
 void rulestest::setrow(int row, int column, const std::string& kinds) {
     for (char k : kinds) {
         g.state.board(row, column++) = static_cast<int16>(k - '0');

@@ -1,6 +1,7 @@
 // A game wired to the recording view, with helpers to lay out boards.
 #pragma once
 
+#include "boards.h"
 #include "recordingview.h"
 #include "rules/newgame.h"
 
@@ -8,16 +9,6 @@
 #include <string>
 
 namespace quarnix::testing {
-
-// A board with no two equal neighbours in any row or column, so any run a test
-// lays over it comes from the test alone.
-int patternkind(int row, int column);
-boardgrid patternboard();
-
-// Twip point in the middle of cell (row, column).
-inline point centre(int row, int column) {
-    return {static_cast<int16>(column * cellsize + 600), static_cast<int16>(row * cellsize + 600)};
-}
 
 class rulestest : public ::testing::Test {
   protected:
@@ -34,9 +25,10 @@ class rulestest : public ::testing::Test {
 
     calllog log;
     recordingview view{log};
-    scriptedrandom random{log};
+    scriptedrandom random{&log};
     fixedclock clock;
-    game g{{}, view, random, clock};
+    gamestate state;
+    game g{state, view, random, clock};
 };
 
 } // namespace quarnix::testing

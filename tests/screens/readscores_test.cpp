@@ -1,0 +1,73 @@
+// Reading the score file from the working folder, and the names as the windows show them.
+#include "support/fatalcatcher.h"
+
+#include "screens/names.h"
+#include "screens/readscores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace quarnix {
+namespace {
+
+class ReadScoresTest : public ::testing::Test {
+  protected:
+    ReadScoresTest() : home(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
+    ~ReadScoresTest() override { QDir::setCurrent(home); }
+
+    testing::fatalerror failure() {
+        scoretable table;
+        try {
+            readscores(table);
+        } catch (const testing::fatalerror& e) {
+            return e;
+        }
+        ADD_FAILURE() << "score.txt was accepted";
+        return {"", ""};
+    }
+    void write(const QByteArray& bytes) {
+        QFile file(QStringLiteral("score.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QString home;
+    QTemporaryDir folder;
+    testing::fatalcatcher catcher;
+};
+
+TEST_F(ReadScoresTest, ReadsTheFileInTheWorkingFolder) {
+    write("\"Smith, J.\",950\r\nb,1\r\nc,2\r\nd,3\r\ne,4\r\n");
+    scoretable table;
+    readscores(table);
+    EXPECT_EQ(table[0].name, "Smith, J.");
+    EXPECT_EQ(table[4].score, 4);
+}
+
+TEST_F(ReadScoresTest, AMissingShortOrFolderFileIsReportedByName) {
+    testing::fatalerror missing = failure();
+    EXPECT_EQ(missing.file, "score.txt");
+    EXPECT_EQ(missing.problem.rfind("cannot be opened", 0), 0u) << missing.problem;
+
+    write("a,1\r\nb,2\r\nc,3\r\nd,4\r\n");
+    EXPECT_EQ(failure().problem, "ends before record 5 of 5");
+
+    QFile::remove(QStringLiteral("score.txt"));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("score.txt")));
+    const testing::fatalerror folderfile = failure();
+    EXPECT_EQ(folderfile.file, "score.txt");
+    EXPECT_FALSE(folderfile.problem.empty());
+}
+
+TEST(ScoreNames, ShowAsUtf8WhereTheyAreAndAsLatin1Otherwise) {
+    EXPECT_EQ(scorefilename("Zo\xc3\xab"), QString::fromUtf8("Zo\u00eb"));
+    // 0xeb alone is no UTF-8: the name's bytes are Latin-1, one character each.
+    EXPECT_EQ(scorefilename("Zo\xeb"), QString::fromUtf8("Zo\u00eb"));
+    EXPECT_EQ(scorefilename("M\xfcller \xa9"), QString::fromUtf8("M\u00fcller \u00a9"));
+    EXPECT_EQ(scorefilename(""), QString());
+}
+
+} // namespace
+} // namespace quarnix
