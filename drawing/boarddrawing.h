@@ -15,7 +15,6 @@ struct boardsnapshot {
     quarnix::selection selection;
 
     static boardsnapshot of(const gamestate& state) { return {state.board, state.selection}; }
-    friend bool operator==(const boardsnapshot&, const boardsnapshot&) = default;
 };
 
 class boarddrawing {

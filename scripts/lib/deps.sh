@@ -5,7 +5,7 @@ quarnix_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   libxcb1-dev xvfb xauth xdotool x11-utils imagemagick
   fonts-comic-neue fonts-urw-base35
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game under X with real input: deal, a move, the other windows, closing,
-# and a start without its score file. Starts its own private X server.
+# and a start without its score file. Starts its own private X server. Never waits a fixed
+# time for the screen: it waits until what it reads has changed and then stayed still.
 #
 #   endtoend.sh <game folder> <tools folder> <screenshot folder>
 set -euo pipefail
@@ -15,6 +16,7 @@ cd "$work"
 
 # The client area opens at this fixed place on the screen.
 clientx=207 clienty=266
+client="$clientx $clienty 958 795"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
@@ -27,41 +29,51 @@ gone() {
 }
 shot() { import -window root "$shots/$1.png"; }
 readboard() { shot "$1"; "$tools/boardreader" "$shots/$1.png" "$work" $clientx $clienty; }
+# Presses keys and waits for the screen to answer and settle.
+keys() {
+  local before
+  before=$(look)
+  xdotool key "$@"
+  settlescreen "$before" || fail "the screen did not settle after the keys $*"
+}
 
 step "start"
 ./quarnix 2>"$work/stderr" &
 pid=$!
 wid=$(findwindow Quarnix) || fail "the game window did not show"
 xdotool windowfocus --sync "$wid"
-sleep 0.5
+settlescreen "" $client || fail "the game window did not settle"
 board=$(readboard started) || fail "cells of the empty board are not black"
 [ "$(echo "$board" | head -8 | tr -d '\n0')" = "" ] || fail "the board is not empty at start: $board"
 
 step "F2 deals"
-xdotool key F2
-sleep 0.5
-dealt=$(readboard dealt) || fail "a dealt cell matches no picture:"$'\n'"$dealt"
-echo "$dealt" | head -8 | grep -q 0 && fail "a dealt cell is empty"
-move=$(echo "$dealt" | tail -1)
-[ "$move" != "move none" ] || fail "no legal move found on the dealt board"
+# A dealt board now and then has no legal move; deal again until one has.
+for attempt in 1 2 3 4 5; do
+  before=$(look $client)
+  xdotool key F2
+  settlescreen "$before" $client || fail "the board did not settle after F2"
+  dealt=$(readboard dealt) || fail "a dealt cell matches no picture:"$'\n'"$dealt"
+  echo "$dealt" | head -8 | grep -q 0 && fail "a dealt cell is empty"
+  move=$(echo "$dealt" | tail -1)
+  [ "$move" != "move none" ] && break
+done
+[ "$move" != "move none" ] || fail "five deals in a row had no legal move"
 read -r _ x1 y1 x2 y2 <<<"$move"
 
 step "a move by two presses ($x1,$y1) ($x2,$y2)"
-xdotool mousemove "$x1" "$y1" click 1
-sleep 0.2
-xdotool mousemove "$x2" "$y2" click 1
-sleep 5 # the move's frames play for a few seconds at most
+before=$(look $client)
+xdotool mousemove "$x1" "$y1" click 1 mousemove "$x2" "$y2" click 1
+settlescreen "$before" $client || fail "the board did not settle after the move"
 after=$(readboard moved) || fail "a cell after the move matches no picture:"$'\n'"$after"
 [ "$(echo "$after" | head -8)" != "$(echo "$dealt" | head -8)" ] || fail "the move changed nothing"
 cp "$shots/moved.png" "$shots/game.png"
 
 step "View High Scores and back"
-xdotool key alt+g
-sleep 0.3
+keys alt+g
 xdotool key s
 scores=$(findwindow "High Scores") || fail "the high-score window did not show"
 gone Quarnix || fail "the game window stayed visible"
-sleep 0.5
+settlescreen "" || fail "the high-score window did not settle"
 shot highscores
 xdotool windowfocus --sync "$scores" key Return
 findwindow Quarnix >/dev/null || fail "Return to game did not bring the game back"
@@ -69,11 +81,10 @@ gone "High Scores" || fail "the high-score window stayed visible"
 
 step "About and back"
 xdotool windowfocus --sync "$wid"
-xdotool key alt+h
-sleep 0.3
+keys alt+h
 xdotool key Down Return
 about=$(findwindow Form1) || fail "the About window did not show"
-sleep 0.5
+settlescreen "" || fail "the About window did not settle"
 shot about
 xdotool windowfocus --sync "$about" key Return
 findwindow Quarnix >/dev/null || fail "the About button did not bring the game back"
@@ -82,10 +93,11 @@ step "closing the game window ends the program, even in the middle of a move"
 move=$(echo "$after" | tail -1)
 if [ "$move" != "move none" ]; then
   read -r _ x1 y1 x2 y2 <<<"$move"
-  xdotool windowfocus --sync "$wid" mousemove "$x1" "$y1" click 1
-  sleep 0.2
-  xdotool mousemove "$x2" "$y2" click 1
-  sleep 0.05
+  xdotool windowfocus --sync "$wid"
+  before=$(look $client)
+  xdotool mousemove "$x1" "$y1" click 1 mousemove "$x2" "$y2" click 1
+  # Close as soon as the presses show: the move's frames are then still playing.
+  "$tools/xhelper" settle $client 0 30000 "$before" >/dev/null || fail "the presses did not show"
 fi
 "$tools/xhelper" close "$wid"
 closed=$(date +%s%N)
@@ -98,8 +110,8 @@ step "Exit ends the program"
 ./quarnix 2>"$work/stderr" &
 pid=$!
 wid=$(findwindow Quarnix) || fail "the game window did not show again"
-xdotool windowfocus --sync "$wid" key alt+g
-sleep 0.3
+xdotool windowfocus --sync "$wid"
+keys alt+g
 xdotool key x
 for _ in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
 kill -0 $pid 2>/dev/null && fail "the program still runs after Exit"
@@ -111,7 +123,7 @@ status=0
 ./quarnix 2>"$work/stderr" &
 pid=$!
 box=$(findwindow Quarnix) || fail "no error box"
-sleep 0.3
+settlescreen "" || fail "the error box did not settle"
 shot missingscores
 xdotool windowfocus --sync "$box" key Return
 wait $pid || status=$?

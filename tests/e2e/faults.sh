@@ -95,10 +95,12 @@ fresh longname
 start
 w=$(findwindow Quarnix) || fail "the game window did not show"
 began=$(date +%s%N)
+before=$(look)
 xdotool windowfocus --sync "$w" key alt+g
-sleep 0.2
+settlescreen "$before" || fail "the menu did not open"
+menuopen=$(( ($(date +%s%N) - began) / 1000000 ))
 xdotool key s
 findwindow "High Scores" >/dev/null || fail "no high-score window"
-echo "ok: 100,000-character name, high-score window up after $(( ($(date +%s%N) - began) / 1000000 )) ms (with 0.2 s of menu wait)"
+echo "ok: 100,000-character name, high-score window up after $(( ($(date +%s%N) - began) / 1000000 )) ms (the menu's 400 ms of stillness after $menuopen ms included)"
 kill $pid
 echo "faults: all cases passed"

@@ -4,6 +4,12 @@
 //   xhelper timemap <name> <program> [args...]
 //                                   starts the program and prints the milliseconds until a
 //                                   top-level window with that name is mapped, then its pid
+//   xhelper look <x> <y> <w> <h>    prints a fingerprint of that part of the screen
+//   xhelper settle <x> <y> <w> <h> <still ms> <bound ms> [<fingerprint>]
+//                                   waits until that part of the screen differs from the
+//                                   fingerprint (when one is given), then until it has stayed
+//                                   the same for <still ms>; prints the milliseconds taken.
+//                                   Gives up with status 1 after <bound ms>.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -81,6 +87,72 @@ int timemap(xcb_connection_t* x, xcb_screen_t* screen, const char* name, char** 
     return 1;
 }
 
+struct region {
+    int16_t x, y;
+    uint16_t width, height;
+};
+
+// FNV-1a over the region's pixels: equal pictures, equal fingerprints.
+uint64_t fingerprint(xcb_connection_t* x, xcb_screen_t* screen, region r) {
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        x,
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, r.x, r.y, r.width, r.height, ~0u),
+        nullptr);
+    if (image == nullptr) {
+        std::fprintf(stderr, "xhelper: cannot read the screen there\n");
+        std::exit(2);
+    }
+    const uint8_t* data = xcb_get_image_data(image);
+    const int length = xcb_get_image_data_length(image);
+    uint64_t hash = 14695981039346656037ull;
+    for (int i = 0; i < length; ++i) {
+        hash = (hash ^ data[i]) * 1099511628211ull;
+    }
+    std::free(image);
+    return hash;
+}
+
+int settle(xcb_connection_t* x, xcb_screen_t* screen, region r, long stillms, long boundms,
+           const char* before) {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    const auto since = [](clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - t).count();
+    };
+    uint64_t last = fingerprint(x, screen, r);
+    if (before != nullptr) {
+        const uint64_t old = std::strtoull(before, nullptr, 16);
+        while (last == old) {
+            if (since(start) > boundms) {
+                std::fprintf(stderr, "xhelper: the screen did not change in %ld ms\n", boundms);
+                return 1;
+            }
+            usleep(5000);
+            last = fingerprint(x, screen, r);
+        }
+    }
+    auto stillsince = clock::now();
+    while (since(stillsince) < stillms) {
+        if (since(start) > boundms) {
+            std::fprintf(stderr, "xhelper: the screen was not still in %ld ms\n", boundms);
+            return 1;
+        }
+        usleep(10000);
+        const uint64_t now = fingerprint(x, screen, r);
+        if (now != last) {
+            last = now;
+            stillsince = clock::now();
+        }
+    }
+    std::printf("%ld\n", static_cast<long>(since(start)));
+    return 0;
+}
+
+region regionfrom(char** args) {
+    return {static_cast<int16_t>(std::atoi(args[0])), static_cast<int16_t>(std::atoi(args[1])),
+            static_cast<uint16_t>(std::atoi(args[2])), static_cast<uint16_t>(std::atoi(args[3]))};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -95,8 +167,17 @@ int main(int argc, char** argv) {
         status = closewindow(x, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     } else if (argc >= 4 && std::strcmp(argv[1], "timemap") == 0) {
         status = timemap(x, screen, argv[2], argv + 3);
+    } else if (argc == 6 && std::strcmp(argv[1], "look") == 0) {
+        std::printf("%016llx\n",
+                    static_cast<unsigned long long>(fingerprint(x, screen, regionfrom(argv + 2))));
+        status = 0;
+    } else if ((argc == 8 || argc == 9) && std::strcmp(argv[1], "settle") == 0) {
+        status = settle(x, screen, regionfrom(argv + 2), std::atol(argv[6]), std::atol(argv[7]),
+                        argc == 9 ? argv[8] : nullptr);
     } else {
-        std::fprintf(stderr, "usage: xhelper close <window> | timemap <name> <program> [args]\n");
+        std::fprintf(stderr, "usage: xhelper close <window> | timemap <name> <program> [args] | "
+                             "look <x> <y> <w> <h> | settle <x> <y> <w> <h> <still> <bound> "
+                             "[<fingerprint>]\n");
     }
     xcb_disconnect(x);
     return status;

@@ -2,11 +2,14 @@
 #   startxserver [extra Xvfb options]      sets DISPLAY and xserverpid
 #   viewablewindows <name>                 the mapped windows with exactly that name
 #   findwindow <name>                      the first of them, waiting up to 20 s
-# The server picks its own display number, so runs side by side never share one.
+#   look / settle ...                       xhelper's screen fingerprints (needs $tools)
+# The server picks its own display number, so runs side by side never share one. It never
+# resets: a server that resets when its last client leaves refuses a client that is still
+# connecting at that moment.
 startxserver() {
   local numberfile
   numberfile=$(mktemp)
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1100x24 "$@" 3>"$numberfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1100x24 "$@" 3>"$numberfile" >/dev/null 2>&1 &
   xserverpid=$!
   for _ in $(seq 100); do
     [ -s "$numberfile" ] && break
@@ -35,4 +38,18 @@ findwindow() {
     sleep 0.1
   done
   return 1
+}
+
+# The whole screen, or the region given as x y w h.
+look() {
+  local area=(${@:-0 0 1280 1100})
+  "$tools/xhelper" look "${area[@]}"
+}
+# settlescreen <fingerprint or ""> [x y w h]: waits for a change from the fingerprint (if
+# any), then until the region has been still for 400 ms; 30 s at most.
+settlescreen() {
+  local before=$1
+  shift
+  local area=(${@:-0 0 1280 1100})
+  "$tools/xhelper" settle "${area[@]}" 400 30000 $before >/dev/null
 }
