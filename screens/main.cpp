@@ -10,6 +10,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
+    // The menu entry and the metainfo carry the same id, so desktops match the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quarnix.Quarnix"));
     quarnix::registerfontsubstitutes();
     // Seeded once from the system, so no two runs deal the same games.
     quarnix::twisterrandom random(std::random_device{}());

@@ -1,7 +1,9 @@
 // Draws the game's tile pictures: 80 x 80, 24-bit BMP. Every kind differs from every other
 // in both colour and shape, so the board reads without relying on colour alone.
 //
-//   tileart <folder>   writes the eight pictures under their names in <folder>
+//   tileart <folder>                      writes the eight pictures under their names
+//   tileart --icons <folder> <icon name>  writes the application icon at the sizes of an icon
+//                                         theme: <folder>/<n>x<n>/apps/<icon name>.png
 #include "drawing/picturenames.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -77,6 +80,26 @@ QColor colourfor(int kind) {
     return colours[kind];
 }
 
+// The kind's shape with its glow and facet, in an 80 x 80 square.
+void paintshape(QPainter& p, int kind) {
+    const QColor base = colourfor(kind);
+    const QPainterPath shape = shapefor(kind);
+    QRadialGradient glow(middle - QPointF(10, 12), 44);
+    glow.setColorAt(0.0, base.lighter(160));
+    glow.setColorAt(0.55, base);
+    glow.setColorAt(1.0, base.darker(240));
+    p.save();
+    p.setPen(QPen(base.darker(300), 2.5));
+    p.setBrush(glow);
+    p.drawPath(shape);
+    // A facet highlight, clipped to the shape.
+    p.setClipPath(shape);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawEllipse(middle - QPointF(12, 14), 11, 7);
+    p.restore();
+}
+
 QImage drawtile(int kind) {
     QImage image(size, size, QImage::Format_RGB888);
     QPainter p(&image);
@@ -88,31 +111,41 @@ QImage drawtile(int kind) {
         p.fillRect(QRect(2, 2, size - 4, size - 4), QColor(34, 34, 40));
         return image;
     }
-    const QColor base = colourfor(kind);
-    const QPainterPath shape = shapefor(kind);
-    QRadialGradient glow(middle - QPointF(10, 12), 44);
-    glow.setColorAt(0.0, base.lighter(160));
-    glow.setColorAt(0.55, base);
-    glow.setColorAt(1.0, base.darker(240));
-    p.setPen(QPen(base.darker(300), 2.5));
-    p.setBrush(glow);
-    p.drawPath(shape);
-    // A facet highlight, clipped to the shape.
-    p.setClipPath(shape);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 90));
-    p.drawEllipse(middle - QPointF(12, 14), 11, 7);
+    paintshape(p, kind);
     return image;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tileart <folder>\n");
-        return 2;
+// The application icon, drawn from the same shapes at the size asked for, so it is sharp at
+// every size: a star on a dark rounded square, and from 48 pixels up a two by two board of
+// star, diamond, round and plus.
+QImage drawicon(int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pixels / double(size), pixels / double(size));
+    p.setPen(QPen(QColor(90, 90, 120), 2));
+    p.setBrush(QColor(24, 24, 36));
+    p.drawRoundedRect(QRectF(2, 2, size - 4, size - 4), 14, 14);
+    if (pixels < 48) {
+        p.translate(middle);
+        p.scale(1.15, 1.15);
+        p.translate(-middle);
+        paintshape(p, 5);
+        return image;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const int kinds[] = {5, 2, 1, 7};
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(6 + (i % 2) * 34, 6 + (i / 2) * 34);
+        p.scale(34.0 / size, 34.0 / size);
+        paintshape(p, kinds[i]);
+        p.restore();
+    }
+    return image;
+}
+
+int drawtiles(const QString& folder) {
     for (int kind = 0; kind < quarnix::picturekinds; ++kind) {
         const QString path =
             folder + "/" + QString::fromStdString(quarnix::hostpath(quarnix::picturenames[kind]));
@@ -126,4 +159,29 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+int drawicons(const QString& folder, const QString& name) {
+    for (const int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(pixels);
+        const QString path = dir + "/" + name + ".png";
+        if (!QDir().mkpath(dir) || !drawicon(pixels).save(path, "PNG")) {
+            std::fprintf(stderr, "tileart: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2) {
+        return drawtiles(QString::fromLocal8Bit(argv[1]));
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) {
+        return drawicons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    std::fprintf(stderr, "usage: tileart <folder> | tileart --icons <folder> <icon name>\n");
+    return 2;
 }

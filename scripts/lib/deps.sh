@@ -8,6 +8,7 @@ quarnix_packages=(
   clang-14 libclang-rt-14-dev clang-format
   libxcb1-dev xvfb xauth xdotool x11-utils imagemagick
   fonts-comic-neue fonts-urw-base35
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 quarnix_install_deps() {

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The game as players get it: installed under a temporary prefix, and as the Debian package
+# unpacked into a temporary folder. Checks the desktop files with their validators, the
+# package's contents and lintian's verdict, and starts each copy through its launcher from
+# an unrelated folder under a private X server: the window shows, New Game deals a full
+# board, and the game runs in its data folder. Installs nothing into the machine's /usr.
+#
+#   installed.sh <package build folder> <tools folder> <screenshot folder>
+set -euo pipefail
+build=$(cd "$1" && pwd) tools=$(cd "$2" && pwd) shots=$3
+mkdir -p "$shots"
+root=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xserver.sh"
+startxserver
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$root"' EXIT
+
+id=org.quarnix.Quarnix
+clientx=207 clienty=266
+client="$clientx $clienty 958 795"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+# play <launcher> <data folder> <name>: starts the game from a folder of its own.
+play() {
+  local launcher=$1 data=$2 name=$3 pid wid before cwd board
+  mkdir -p "$root/elsewhere"
+  (cd "$root/elsewhere" && exec "$launcher" 2>"$root/$name.stderr") &
+  pid=$!
+  wid=$(findwindow Quarnix) || fail "$name: the game window did not show"
+  cwd=$(readlink "/proc/$pid/cwd")
+  [ "$cwd" = "$(readlink -f "$data")" ] || fail "$name: the game runs in $cwd, not in $data"
+  # The menu entry's StartupWMClass names the window's class, so desktops match the two.
+  xprop -id "$wid" WM_CLASS | grep -q "\"$wmclass\"\$" ||
+    fail "$name: the window's class is not $wmclass: $(xprop -id "$wid" WM_CLASS)"
+  xdotool windowfocus --sync "$wid"
+  settlescreen "" $client || fail "$name: the window did not settle"
+  before=$(look $client)
+  xdotool key F2
+  settlescreen "$before" $client || fail "$name: the board did not settle after F2"
+  import -window root "$shots/$name.png"
+  board=$("$tools/boardreader" "$shots/$name.png" "$data" $clientx $clienty) ||
+    fail "$name: a dealt cell matches no picture:"$'\n'"$board"
+  echo "$board" | head -8 | grep -q 0 && fail "$name: a dealt cell is empty"
+  "$tools/xhelper" close "$wid"
+  wait "$pid" || fail "$name: the game ended with status $?"
+  echo "ok: $name started from $root/elsewhere, ran in its data folder and dealt a full board"
+}
+
+step "installed under a prefix"
+prefix="$root/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate warns: $out"
+echo "ok: desktop-file-validate: no error, no warning"
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
+echo "$out" | grep -qE '^[EW]:' && fail "appstreamcli warns: $out"
+echo "ok: appstreamcli validate --no-net: $(echo "$out" | tail -1)"
+grep -qx "Exec=$prefix/games/quarnix" "$desktop" || fail "the menu entry does not start the launcher"
+warnings=$(man --warnings -l "$prefix/share/man/man6/quarnix.6.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "no $size pixel icon"
+done
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+play "$prefix/games/quarnix" "$prefix/share/games/quarnix" installed
+
+step "the Debian package"
+deb=$(ls "$build"/quarnix_*_amd64.deb)
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+expected=(./usr/games/quarnix ./usr/lib/games/quarnix/quarnix
+  ./usr/share/games/quarnix/score.txt ./usr/share/games/quarnix/blank.bmp
+  ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
+  ./usr/share/man/man6/quarnix.6.gz ./usr/share/doc/quarnix/copyright
+  ./usr/share/doc/quarnix/changelog.gz)
+for kind in pot lsd heroin shroom ebomb coke 2cb; do
+  expected+=(./usr/share/games/quarnix/drugs/$kind.bmp)
+done
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=(./usr/share/icons/hicolor/${size}x$size/apps/$id.png)
+done
+for f in "${expected[@]}"; do
+  grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
+done
+echo "ok: the package holds all ${#expected[@]} files expected"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+echo "   $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $(dpkg-deb -f "$deb" Depends)"
+verdict=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian: $verdict"
+verdict=$(grep -v 'running with root privileges' <<<"$verdict" || true)
+echo "ok: lintian reports no error${verdict:+:}"
+[ -z "$verdict" ] || echo "$verdict"
+dpkg-deb -x "$deb" "$root/unpacked"
+play "$root/unpacked/usr/games/quarnix" "$root/unpacked/usr/share/games/quarnix" unpacked
+echo "installed: all checks passed"
