@@ -33,6 +33,29 @@ void reportfatal(const std::string& file, const std::string& problem) {
     std::_Exit(1);
 }
 
+namespace {
+QtMessageHandler qtdefaulthandler = nullptr;
+
+void qtmessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        qtdefaulthandler(type, context, message);
+        return;
+    }
+    // Without a display Qt finds no platform plugin it can start.
+    const std::string line =
+        message.contains(QStringLiteral("platform plugin"))
+            ? "no display could be opened: is DISPLAY or WAYLAND_DISPLAY set to a running one?"
+            : "Qt cannot go on: " + message.section(QLatin1Char('\n'), 0, 0).toStdString();
+    std::fprintf(stderr, "Quarnix: %s\n", line.c_str());
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+} // namespace
+
+void installqtfatalhandler() {
+    qtdefaulthandler = qInstallMessageHandler(qtmessage);
+}
+
 fatalhandler setfatalhandler(fatalhandler handler) {
     fatalhandler previous = std::move(currenthandler());
     currenthandler() = std::move(handler);

@@ -20,4 +20,9 @@ fatalhandler setfatalhandler(fatalhandler handler);
 // The game's own handler: standard error, then a modal message box if there is a screen.
 void showfatal(const std::string& file, const std::string& problem);
 
+// Makes Qt's own fatal messages (no display to open, say) end the game as calmly: one line
+// on standard error and exit status 1, never an abort with a core dump. Qt's other messages
+// are passed on as they are. Called before the application object is made.
+void installqtfatalhandler();
+
 } // namespace quarnix

@@ -51,6 +51,8 @@ class pacedview final : public boardview {
     bool playing() const { return !queue_.empty(); }
     // Runs a player's command now, or after the playback and any commands before it.
     void whenidle(std::function<void()> command);
+    // Forgets the commands still waiting: the window they came from has gone out of sight.
+    void dropwaiting() { waiting_.clear(); }
     // Redraws the board from the live game; during a playback, once it has finished.
     void redraw();
 

@@ -2,9 +2,9 @@
 
 #include "bmpcheck.h"
 #include "fatalreport.h"
+#include "regularfile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 
@@ -16,22 +16,50 @@ picturefiles initpictures() {
     return files;
 }
 
+namespace {
+
+// Reads on until `bytes` holds `total` bytes or the file ends.
+bool readupto(regularfile& file, QByteArray& bytes, std::int64_t total, std::string& problem) {
+    while (bytes.size() < total) {
+        const qsizetype have = bytes.size();
+        bytes.resize(static_cast<qsizetype>(total));
+        const std::int64_t got =
+            file.read(bytes.data() + have, static_cast<std::size_t>(total - have), problem);
+        bytes.resize(have + static_cast<qsizetype>(std::max<std::int64_t>(got, 0)));
+        if (got <= 0) {
+            return got == 0;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<QImage> loadbitmap(const std::string& path, std::string& problem) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = "cannot be opened: " + file.errorString().toStdString();
+    std::optional<regularfile> file = regularfile::open(path, problem);
+    if (!file) {
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        problem = "cannot be read: " + file.errorString().toStdString();
+    // The header first, then no more of the file than the header says the picture needs.
+    QByteArray bytes;
+    if (!readupto(*file, bytes, std::min(file->size(), bmpheaderbytes), problem)) {
+        return std::nullopt;
+    }
+    const bmpdeclaration declared = bmpdeclared(bytes);
+    if (!declared.problem.empty()) {
+        problem = "is not a readable BMP picture: it " + declared.problem;
+        return std::nullopt;
+    }
+    if (!readupto(*file, bytes, std::min(file->size(), declared.neededbytes), problem)) {
         return std::nullopt;
     }
     return decodebitmap(std::move(bytes), problem);
 }
 
 std::optional<QImage> decodebitmap(QByteArray bytes, std::string& problem) {
-    if (const std::string shortfall = bmpshortfall(bytes); !shortfall.empty()) {
+    const bmpdeclaration declared = bmpdeclared(bytes);
+    std::string shortfall = declared.problem.empty() ? bmpshortfall(bytes) : declared.problem;
+    if (!shortfall.empty()) {
         problem = "is not a readable BMP picture: it " + shortfall;
         return std::nullopt;
     }

@@ -2,12 +2,14 @@
 #include "myform.h"
 
 #include "drawing/controls.h"
+#include "drawing/fatalreport.h"
 #include "drawing/systemclock.h"
 
 #include <QApplication>
 #include <random>
 
 int main(int argc, char** argv) {
+    quarnix::installqtfatalhandler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
     // The menu entry and the metainfo carry the same id, so desktops match the window to them.

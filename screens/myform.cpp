@@ -106,8 +106,11 @@ void MyForm::buildcontrols() {
         ->setObjectName(QStringLiteral("Label3"));
 }
 
+// One window at a time: once the game window is hidden, the commands of it that were still
+// waiting behind this one (About, say, chosen during the same move) are dropped.
 void MyForm::showhighscores() {
     hide();
+    paced_.dropwaiting();
     if (!scorewindow_) {
         scorewindow_ = std::make_unique<formScore>();
         connect(scorewindow_.get(), &QDialog::finished, this, &MyForm::returntogame);
@@ -117,6 +120,7 @@ void MyForm::showhighscores() {
 
 void MyForm::showabout() {
     hide();
+    paced_.dropwaiting();
     if (!aboutwindow_) {
         aboutwindow_ = std::make_unique<FormAbout>();
         connect(aboutwindow_.get(), &QDialog::finished, this, &MyForm::returntogame);

@@ -1,29 +1,38 @@
 #include "readscores.h"
 
 #include "drawing/fatalreport.h"
+#include "drawing/regularfile.h"
 
-#include <QFile>
+#include <vector>
 
 namespace quarnix {
 
 void readscores(scoretable& table) {
     const char* const path = "score.txt";
-    QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportfatal(path, "cannot be opened: " + file.errorString().toStdString());
+    std::string problem;
+    std::optional<regularfile> file = regularfile::open(path, problem);
+    if (!file) {
+        reportfatal(path, problem);
     }
-    // Only as much of the file is read as the ten fields need.
+    // Read a chunk at a time, and only as far as the ten fields go.
+    std::vector<char> chunk(64 * 1024);
+    std::int64_t filled = 0;
+    std::int64_t next = 0;
     bool readfailed = false;
     const scoreparse parsed = parsescores([&]() -> int {
-        char c = 0;
-        if (file.getChar(&c)) {
-            return static_cast<unsigned char>(c);
+        if (next == filled) {
+            next = 0;
+            filled = readfailed ? 0 : file->read(chunk.data(), chunk.size(), problem);
+            if (filled <= 0) {
+                readfailed = readfailed || filled < 0;
+                filled = 0;
+                return -1;
+            }
         }
-        readfailed = file.error() != QFileDevice::NoError;
-        return -1;
+        return static_cast<unsigned char>(chunk[static_cast<std::size_t>(next++)]);
     });
     if (readfailed) {
-        reportfatal(path, "cannot be read: " + file.errorString().toStdString());
+        reportfatal(path, problem);
     }
     if (!parsed.table) {
         reportfatal(path, parsed.problem);

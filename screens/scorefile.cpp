@@ -1,5 +1,6 @@
 #include "scorefile.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -21,56 +22,67 @@ class fieldreader {
 
     bool atend() const { return current_ == endofinput; }
 
-    // Reads one field. Returns false if a control character shows the file is not text.
-    bool field(std::string& out) {
+    enum class outcome { read, nottext, toolong };
+
+    // Reads one field: stops at a control character, which shows the file is not text, and
+    // at a field longer than maxfieldbytes.
+    outcome field(std::string& out) {
         out.clear();
+        taken_ = 0;
         while (current_ == ' ') {
-            advance();
+            if (!advance()) {
+                return outcome::toolong;
+            }
         }
         if (current_ == '"') {
             advance();
             while (current_ != '"' && current_ != endofinput) {
-                if (!take(out)) {
-                    return false;
+                if (const outcome o = take(out); o != outcome::read) {
+                    return o;
                 }
             }
             advance();
             // Whatever stands between the closing quote and the separator is dropped.
             while (!separator() && current_ != endofinput) {
                 if (!textbyte(current_)) {
-                    return false;
+                    return outcome::nottext;
                 }
-                advance();
+                if (!advance()) {
+                    return outcome::toolong;
+                }
             }
             endfield();
-            return true;
+            return outcome::read;
         }
         while (!separator() && current_ != endofinput) {
-            if (!take(out)) {
-                return false;
+            if (const outcome o = take(out); o != outcome::read) {
+                return o;
             }
         }
         endfield();
         while (!out.empty() && out.back() == ' ') {
             out.pop_back();
         }
-        return true;
+        return outcome::read;
     }
 
   private:
-    void advance() { current_ = source_(); }
+    // Moves to the next byte; false once the field has taken more than it may.
+    bool advance() {
+        current_ = source_();
+        return ++taken_ <= maxfieldbytes;
+    }
     bool separator() const { return current_ == ',' || current_ == '\r' || current_ == '\n'; }
     static bool textbyte(int c) {
         return c >= 0x20 ? c != 0x7f : c == '\t' || c == '\r' || c == '\n';
     }
 
-    bool take(std::string& out) {
+    outcome take(std::string& out) {
         if (!textbyte(current_)) {
-            return false;
+            return outcome::nottext;
         }
         out.push_back(static_cast<char>(current_));
-        advance();
-        return true;
+        return advance() ? outcome::read : outcome::toolong;
     }
 
     // A comma, a line feed, or a carriage return with or without its line feed.
@@ -87,6 +99,7 @@ class fieldreader {
 
     const bytesource& source_;
     int current_ = endofinput;
+    std::size_t taken_ = 0;
 };
 
 double finite(double v) {
@@ -116,6 +129,43 @@ double radixvalue(std::string_view digits, int radix) {
     return finite(value);
 }
 
+std::string fieldproblem(fieldreader::outcome outcome, const std::string& record) {
+    switch (outcome) {
+    case fieldreader::outcome::nottext:
+        return "is not a text file: " + record + " holds a control character";
+    case fieldreader::outcome::toolong:
+        return "is not a score table: " + record + " has a field longer than " +
+               std::to_string(maxfieldbytes) + " bytes";
+    case fieldreader::outcome::read:
+        break;
+    }
+    return {};
+}
+
+// The power of ten of a number's leading digit, from the digits as gathered (sign, digits,
+// one '.', then 'e' and the exponent): 2 for "123", -3 for "0.00123", 309 for "0.1e310".
+// Only asked when the number is too large or too small for a double, so it has a digit that
+// is not 0. The exponent is read with a bound, since it may have hundreds of digits.
+long decimalmagnitude(const std::string& number) {
+    const std::size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    long exponent = 0;
+    if (e != std::string::npos) {
+        const bool negative = number[e + 1] == '-';
+        for (std::size_t i = e + 1; i < number.size(); ++i) {
+            if (isdigitchar(number[i]) && exponent < 100000000) {
+                exponent = exponent * 10 + (number[i] - '0');
+            }
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t lead = mantissa.find_first_of("123456789");
+    const long place =
+        lead < point ? static_cast<long>(point - lead) - 1 : -static_cast<long>(lead - point);
+    return place + exponent;
+}
+
 } // namespace
 
 scoreparse parsescores(const bytesource& source) {
@@ -127,14 +177,16 @@ scoreparse parsescores(const bytesource& source) {
         if (reader.atend()) {
             return {std::nullopt, "ends before " + record + " of " + std::to_string(scoreentries)};
         }
-        if (!reader.field(table[i].name)) {
-            return {std::nullopt, "is not a text file: " + record + " holds a control character"};
+        if (const std::string problem = fieldproblem(reader.field(table[i].name), record);
+            !problem.empty()) {
+            return {std::nullopt, problem};
         }
         if (reader.atend()) {
             return {std::nullopt, "ends in " + record + ", before its score"};
         }
-        if (!reader.field(scorefield)) {
-            return {std::nullopt, "is not a text file: " + record + " holds a control character"};
+        if (const std::string problem = fieldproblem(reader.field(scorefield), record);
+            !problem.empty()) {
+            return {std::nullopt, problem};
         }
         table[i].score = scorevalue(scorefield);
     }
@@ -210,9 +262,10 @@ double scorevalue(std::string_view field) {
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // Too large (or too small) for a double: keep the nearest value that is one.
+        // Too large or too small for a double, judged by its magnitude: keep the nearest value
+        // that is one.
         const bool negative = number.front() == '-';
-        const bool tiny = number.find("e-") != std::string::npos;
+        const bool tiny = decimalmagnitude(number) < 0;
         return tiny ? 0.0 : (negative ? -DBL_MAX : DBL_MAX);
     }
     return finite(value);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quarnix {
 namespace {
@@ -92,6 +94,35 @@ TEST_F(BrokenPictureTest, TruncatedOrForeignPicturesAreNamedInTheReport) {
     }
 }
 
+TEST_F(BrokenPictureTest, OnlyARegularFileIsRead) {
+    const std::string fifo = folder.filePath("fifo.bmp").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string zero = folder.filePath("zero.bmp").toStdString();
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    for (const std::string& path : {fifo, zero, folder.path().toStdString()}) {
+        EXPECT_EQ(failureof(path).problem.rfind("is not a regular file", 0), 0u) << path;
+    }
+}
+
+// Only the header and the pixels it declares are read, whatever follows them; a header that
+// declares more than a picture may have is refused before anything is allocated for it.
+TEST_F(BrokenPictureTest, ReadsNoMoreThanTheHeaderDeclares) {
+    QFile good("drugs/heroin.bmp");
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bmp = good.readAll();
+    const std::string padded = write("padded.bmp", bmp);
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(padded), 1LL << 30)); // sparse: no disk
+    std::string problem;
+    const auto picture = loadbitmap(padded, problem);
+    ASSERT_TRUE(picture) << problem;
+    EXPECT_EQ(*picture, *loadbitmap("drugs/heroin.bmp", problem));
+
+    const std::string zeros = write("zeros.bmp", {});
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(zeros), 1LL << 30));
+    EXPECT_EQ(failureof(zeros).problem,
+              "is not a readable BMP picture: it does not start with a BMP header");
+}
+
 TEST(FatalReport, EndsTheProgramWithStatusOneAfterReporting) {
     EXPECT_EXIT(
         {
@@ -134,6 +165,20 @@ TEST(BmpShortfall, ComparesTheDeclaredRowsWithTheFileWithoutOverflow) {
     EXPECT_NE(bmpshortfall(bmpheader(0x7fffffff, 0x7fffffff, 32, 54, 16)), "");
     EXPECT_NE(bmpshortfall(bmpheader(2, 2, 24, 0xffffff00, 16)), "");
     EXPECT_NE(bmpshortfall(QByteArray("PK\3\4")), "");
+}
+
+TEST(BmpDeclared, BoundsTheSizeAndSaysHowMuchOfTheFileThePictureNeeds) {
+    EXPECT_EQ(bmpdeclared(bmpheader(80, 80, 24, 54, 0)).neededbytes, 138 + 80 * 240);
+    EXPECT_EQ(bmpdeclared(bmpheader(2048, -2048, 32, 54, 0)).problem, "");
+    EXPECT_EQ(bmpdeclared(bmpheader(5792, 5792, 8, 1078, 0)).problem,
+              "is too large: it declares 5792 x 5792 pixels, more than 2048 on a side");
+    EXPECT_EQ(bmpdeclared(bmpheader(80, -2049, 24, 54, 0)).problem,
+              "is too large: it declares 80 x 2049 pixels, more than 2048 on a side");
+    EXPECT_NE(bmpdeclared(bmpheader(80, 80, 24, 0x40000000, 0)).problem, "");
+    QByteArray runlength = bmpheader(5792, 5792, 8, 54, 10);
+    qToLittleEndian(std::uint32_t{1}, runlength.data() + 30); // RLE8: 64 bytes in all
+    EXPECT_NE(bmpdeclared(runlength).problem, "");
+    EXPECT_EQ(bmpdeclared(QByteArray("BM")).problem, "does not start with a BMP header");
 }
 
 } // namespace

@@ -1,30 +1,20 @@
 // Reads the board off a screenshot of the game: which of the seven pictures sits in each
-// cell. Prints the eight rows of kinds (0 for a black cell), then a swap that lines up a
-// run, as two screen points: "move x1 y1 x2 y2" (or "move none").
+// cell. Prints the eight rows of kinds (0 for a black cell), then the first swap in reading
+// order that lines up a run, as two screen points: "move x1 y1 x2 y2" (or "move none"), and
+// the last one, whose drops take longest: "last x1 y1 x2 y2" (or "last none").
 //
 //   boardreader <screenshot.png> <game folder> <client x> <client y>
 //
 // Exits 1 if a cell shows neither black nor exactly one of the pictures.
+#include "support/boards.h"
+
 #include <QImage>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
-
-using board = std::array<std::array<int, 9>, 9>;
-
-bool hasrun(const board& b) {
-    for (int i = 1; i <= 8; ++i) {
-        for (int j = 1; j <= 6; ++j) {
-            if ((b[i][j] != 0 && b[i][j] == b[i][j + 1] && b[i][j] == b[i][j + 2]) ||
-                (b[j][i] != 0 && b[j][i] == b[j + 1][i] && b[j][i] == b[j + 2][i])) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // The cell's inside, leaving out the outline pixels a selection may have drawn.
 bool sameinside(const QImage& shot, int left, int top, const QImage& picture) {
@@ -62,40 +52,48 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    board b{};
+    quarnix::boardgrid b;
     bool allmatched = true;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
             const int left = clientx + c * 80;
             const int top = clienty + r * 80;
-            b[r][c] = -1;
+            int kind = -1;
             for (int k = 0; k <= 7; ++k) {
                 if (sameinside(shot, left, top, pictures[k])) {
-                    b[r][c] = k;
+                    kind = k;
                     break;
                 }
             }
-            allmatched = allmatched && b[r][c] >= 0;
-            std::printf("%c", b[r][c] >= 0 ? '0' + b[r][c] : '?');
+            // An unreadable cell counts as a kind of its own, matching no other.
+            b(r, c) = static_cast<quarnix::int16>(kind >= 0 ? kind : 100 + r * 8 + c);
+            allmatched = allmatched && kind >= 0;
+            std::printf("%c", kind >= 0 ? '0' + kind : '?');
         }
         std::printf("\n");
     }
+    const auto print = [&](const char* label, std::optional<quarnix::testing::legalmove> m) {
+        if (!m) {
+            std::printf("%s none\n", label);
+            return;
+        }
+        std::printf("%s %d %d %d %d\n", label, clientx + m->from.column * 80 + 40,
+                    clienty + m->from.row * 80 + 40, clientx + m->to.column * 80 + 40,
+                    clienty + m->to.row * 80 + 40);
+    };
+    print("move", quarnix::testing::findmove(b));
+    // The last move in reading order is the first one on the board turned upside down.
+    quarnix::boardgrid flipped;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
-                if (r + dr > 8 || c + dc > 8) {
-                    continue;
-                }
-                board trial = b;
-                std::swap(trial[r][c], trial[r + dr][c + dc]);
-                if (hasrun(trial)) {
-                    std::printf("move %d %d %d %d\n", clientx + c * 80 + 40, clienty + r * 80 + 40,
-                                clientx + (c + dc) * 80 + 40, clienty + (r + dr) * 80 + 40);
-                    return allmatched ? 0 : 1;
-                }
-            }
+            flipped(r, c) = b(9 - r, 9 - c);
         }
     }
-    std::printf("move none\n");
+    std::optional<quarnix::testing::legalmove> last = quarnix::testing::findmove(flipped);
+    if (last) {
+        last = quarnix::testing::legalmove{{9 - last->to.row, 9 - last->to.column},
+                                           {9 - last->from.row, 9 - last->from.column}};
+    }
+    print("last", last);
     return allmatched ? 0 : 1;
 }

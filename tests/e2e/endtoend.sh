@@ -29,13 +29,8 @@ gone() {
 }
 shot() { import -window root "$shots/$1.png"; }
 readboard() { shot "$1"; "$tools/boardreader" "$shots/$1.png" "$work" $clientx $clienty; }
-# Presses keys and waits for the screen to answer and settle.
-keys() {
-  local before
-  before=$(look)
-  xdotool key "$@"
-  settlescreen "$before" || fail "the screen did not settle after the keys $*"
-}
+# Opens a menu by its key and waits until it shows.
+openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
 
 step "start"
 ./quarnix 2>"$work/stderr" &
@@ -54,7 +49,7 @@ for attempt in 1 2 3 4 5; do
   settlescreen "$before" $client || fail "the board did not settle after F2"
   dealt=$(readboard dealt) || fail "a dealt cell matches no picture:"$'\n'"$dealt"
   echo "$dealt" | head -8 | grep -q 0 && fail "a dealt cell is empty"
-  move=$(echo "$dealt" | tail -1)
+  move=$(echo "$dealt" | grep '^move')
   [ "$move" != "move none" ] && break
 done
 [ "$move" != "move none" ] || fail "five deals in a row had no legal move"
@@ -69,7 +64,7 @@ after=$(readboard moved) || fail "a cell after the move matches no picture:"$'\n
 cp "$shots/moved.png" "$shots/game.png"
 
 step "View High Scores and back"
-keys alt+g
+openmenu alt+g
 xdotool key s
 scores=$(findwindow "High Scores") || fail "the high-score window did not show"
 gone Quarnix || fail "the game window stayed visible"
@@ -81,7 +76,7 @@ gone "High Scores" || fail "the high-score window stayed visible"
 
 step "About and back"
 xdotool windowfocus --sync "$wid"
-keys alt+h
+openmenu alt+h
 xdotool key Down Return
 about=$(findwindow Form1) || fail "the About window did not show"
 settlescreen "" || fail "the About window did not settle"
@@ -90,7 +85,7 @@ xdotool windowfocus --sync "$about" key Return
 findwindow Quarnix >/dev/null || fail "the About button did not bring the game back"
 
 step "closing the game window ends the program, even in the middle of a move"
-move=$(echo "$after" | tail -1)
+move=$(echo "$after" | grep '^move')
 if [ "$move" != "move none" ]; then
   read -r _ x1 y1 x2 y2 <<<"$move"
   xdotool windowfocus --sync "$wid"
@@ -111,7 +106,7 @@ step "Exit ends the program"
 pid=$!
 wid=$(findwindow Quarnix) || fail "the game window did not show again"
 xdotool windowfocus --sync "$wid"
-keys alt+g
+openmenu alt+g
 xdotool key x
 for _ in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
 kill -0 $pid 2>/dev/null && fail "the program still runs after Exit"

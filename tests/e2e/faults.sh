@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The real game given broken files: each must end with the fatal report (standard error and
-# a message box naming the file and the problem), exit status 1, no core dump and nothing
-# written. Also: a 1 GB score file starts at once, and a 100,000-character name is shown.
-# Starts its own private X server.
+# The real game given broken or hostile files and surroundings: each must end with the fatal
+# report (standard error and a message box naming the file and the problem), exit status 1,
+# no core dump and nothing written; each prints how soon the report came and the game's peak
+# memory. Also: a 1 GB score file and a 1 GB picture file whose starts are whole start at
+# once, a 100,000-character name is shown, no display ends calmly, and windows chosen during
+# a move open one at a time. Starts its own private X server.
 #
 #   faults.sh <game folder> <tools folder>
 set -euo pipefail
@@ -22,17 +24,20 @@ fresh() { # a new copy of the game folder, readable by everyone
 }
 snapshot() { (cd "$work" && find . -printf '%p %s %T@ %m\n' | sort); }
 errors() { echo "$work.stderr"; }
+ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # Waits for the fatal box (a window named Quarnix other than the game window, if one is
-# given), dismisses it, and checks the status and the report.
+# given), dismisses it, and checks the status and the report. Sets `reported` to the
+# milliseconds from `since` (the start, or the command that led to the report) to the box.
 expectfatal() {
   local pid=$1 file=$2 problem=$3 gamewindow=${4:-none} box="" status=0
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     box=$(viewablewindows Quarnix | grep -vx "$gamewindow" | tail -1) || true
     if [ -n "$box" ] && grep -q "$file" "$(errors)" 2>/dev/null; then break; fi
     box=""
-    sleep 0.1
+    sleep 0.05
   done
   [ -n "$box" ] || fail "no message box for $file"
+  reported=$(( $(ms) - since ))
   xdotool windowfocus --sync "$box" key Return || true
   for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$file: the program did not end after its report"; }
@@ -40,12 +45,20 @@ expectfatal() {
   [ $status -eq 1 ] || fail "$file: exit status $status, not 1"
   grep -q "Quarnix: $file: .*$problem" "$(errors)" || fail "$file: report was: $(cat "$(errors)")"
 }
-start() { (cd "$work" && exec ${asuser:-} ./quarnix 2>"$(errors)") & pid=$!; }
+# The game under /usr/bin/time, which keeps its peak resident memory.
+start() {
+  since=$(ms)
+  (cd "$work" && exec /usr/bin/time -f %M -o "$work.time" ${asuser:-} ./quarnix 2>"$(errors)") &
+  pid=$!
+}
+peak() { echo "$(( $(tail -1 "$work.time") / 1024 )) MB"; }
 # A broken picture is only found when its kind is first drawn: deal a board.
 dealboard() {
   gamewindow=$(findwindow Quarnix)
+  since=$(ms)
   xdotool windowfocus --sync "$gamewindow" key F2
 }
+openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
 checkunchanged() { [ "$(snapshot)" = "$1" ] || fail "$2: files changed"; }
 
 picturecase() { # name, how to break drugs/heroin.bmp, expected problem
@@ -53,9 +66,9 @@ picturecase() { # name, how to break drugs/heroin.bmp, expected problem
   (cd "$work/drugs" && eval "$2")
   local before; before=$(snapshot)
   start; dealboard
-  expectfatal $pid "drugs/heroin.bmp" "$3" "$gamewindow"
+  expectfatal $pid "${4:-drugs/heroin.bmp}" "$3" "$gamewindow"
   checkunchanged "$before" "$1"
-  echo "ok: $1"
+  echo "ok: $1: reported $reported ms after F2, peak $(peak)"
 }
 scorecase() { # name, how to break score.txt, expected problem
   fresh "$1"
@@ -64,7 +77,12 @@ scorecase() { # name, how to break score.txt, expected problem
   start
   expectfatal $pid "score.txt" "$3"
   checkunchanged "$before" "$1"
-  echo "ok: $1"
+  echo "ok: $1: reported $reported ms after the start, peak $(peak)"
+}
+# A run-length picture of 64 bytes that declares 5792 x 5792 pixels.
+bomb() {
+  perl -e 'print pack("a2 V V V V l l v v V V l l V V", "BM", 64, 0, 54, 40, 5792, 5792, 1, 8,
+                      1, 10, 0, 0, 0, 0), "\0\1", "\0" x 8'
 }
 
 picturecase missing-picture "rm heroin.bmp" "cannot be opened"
@@ -73,7 +91,16 @@ picturecase foreign-picture "convert -size 80x80 xc:red PNG:heroin.bmp" "not a r
 scorecase empty-scores ": > score.txt" "ends before record 1"
 scorecase four-records "head -4 score.txt > s && mv s score.txt" "ends before record 5"
 scorecase binary-scores "head -c 4096 quarnix > score.txt" "not a text file"
-scorecase folder-scores "rm score.txt && mkdir score.txt" "cannot be"
+scorecase folder-scores "rm score.txt && mkdir score.txt" "is not a regular file"
+scorecase fifo-scores "rm score.txt && mkfifo score.txt" "is not a regular file"
+scorecase endless-line "head -c 200000000 /dev/zero | tr '\\0' a > score.txt" "longer than"
+picturecase fifo-picture "rm heroin.bmp && mkfifo heroin.bmp" "is not a regular file"
+picturecase zero-picture "rm heroin.bmp && ln -s /dev/zero heroin.bmp" "is not a regular file"
+picturecase random-picture "rm heroin.bmp && ln -s /dev/urandom heroin.bmp" "is not a regular file"
+picturecase 1GB-of-zeros-picture "rm heroin.bmp && truncate -s 1G heroin.bmp" \
+  "does not start with a BMP header"
+picturecase bomb-pictures "for p in *.bmp; do bomb > \$p; done" "is too large: it declares 5792 x 5792" \
+  "drugs/[a-z0-9]*.bmp"
 if [ "$(id -u)" -eq 0 ]; then
   # Root reads any file: the unreadable case runs as an unprivileged user.
   asuser="setpriv --reuid=65534 --regid=65534 --clear-groups" \
@@ -81,6 +108,76 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   scorecase unreadable-scores "chmod 000 score.txt" "cannot be opened"
 fi
+
+echo "-- score.txt turned into a named pipe while the game runs"
+fresh later-fifo
+start
+w=$(findwindow Quarnix) || fail "the game window did not show"
+rm "$work/score.txt" && mkfifo "$work/score.txt"
+before=$(snapshot)
+xdotool windowfocus --sync "$w"
+openmenu alt+g
+since=$(ms)
+xdotool key s
+expectfatal $pid score.txt "is not a regular file" "$w"
+checkunchanged "$before" later-fifo
+echo "ok: later-fifo: reported $reported ms after View High Scores, peak $(peak)"
+
+echo "-- no display"
+fresh nodisplay
+for display in none :4321; do
+  status=0
+  (cd "$work" && if [ $display = none ]; then exec env -u DISPLAY -u WAYLAND_DISPLAY ./quarnix
+  else DISPLAY=$display exec ./quarnix; fi) 2>"$(errors)" || status=$?
+  [ $status -eq 1 ] || fail "no display ($display): status $status, not 1"
+  [ "$(grep -c '^Quarnix: no display could be opened' "$(errors)")" = 1 ] ||
+    fail "no display ($display): standard error was: $(cat "$(errors)")"
+  [ -z "$(find "$work" -name 'core*')" ] || fail "no display ($display): a core file was left"
+  echo "ok: no display ($display): $(grep '^Quarnix:' "$(errors)")"
+done
+
+echo "-- High Scores and About chosen during a long move"
+fresh onewindow
+start
+w=$(findwindow Quarnix) || fail "the game window did not show"
+client="207 266 958 795"
+before=$(look $client)
+xdotool windowfocus --sync "$w" key F2
+settlescreen "$before" $client || fail "the board did not settle after F2"
+import -window root "$root/onewindow.png"
+move=$("$tools/boardreader" "$root/onewindow.png" "$work" 207 266 | grep '^last') ||
+  fail "the dealt board could not be read"
+[ "$move" != "last none" ] || { move=""; echo "   (the dealt board has no move: skipped)"; }
+if [ -n "$move" ]; then
+  read -r _ x1 y1 x2 y2 <<<"$move"
+  xdotool mousemove "$x1" "$y1" click 1 mousemove "$x2" "$y2" click 1
+  openmenu alt+g
+  xdotool key s
+  openmenu alt+h
+  xdotool key Down Return
+  scores=$(findwindow "High Scores") || fail "the high-score window did not show"
+  [ -z "$(viewablewindows Quarnix)" ] || fail "the game window stayed visible"
+  [ -z "$(viewablewindows Form1)" ] || fail "the About window opened as well"
+  xdotool windowfocus --sync "$scores" key Return
+  findwindow Quarnix >/dev/null || fail "Return to game did not bring the game back"
+  [ -z "$(viewablewindows Form1)" ] || fail "the About window opened after the return"
+  echo "ok: one window at a time"
+fi
+kill $pid
+
+echo "-- a 1 GB picture file whose start is a whole picture"
+fresh padded-picture
+truncate -s 1G "$work/drugs/heroin.bmp"
+start
+w=$(findwindow Quarnix) || fail "the game window did not show"
+before=$(look $client)
+since=$(ms)
+xdotool windowfocus --sync "$w" key F2
+settlescreen "$before" $client || fail "the board did not settle after F2"
+if grep -v XDG_RUNTIME_DIR "$(errors)" | grep -q .; then fail "padded picture: $(cat "$(errors)")"; fi
+kill -0 $pid || fail "the game ended with a padded picture"
+echo "ok: 1 GB picture with a whole picture at its start: dealt and still after $(( $(ms) - since )) ms, resident $(( $(awk '/VmHWM/ {print $2}' /proc/$(pgrep -P $pid quarnix)/status) / 1024 )) MB at most"
+kill $pid
 
 echo "-- a 1 GB score file"
 fresh huge
@@ -95,12 +192,10 @@ fresh longname
 start
 w=$(findwindow Quarnix) || fail "the game window did not show"
 began=$(date +%s%N)
-before=$(look)
-xdotool windowfocus --sync "$w" key alt+g
-settlescreen "$before" || fail "the menu did not open"
-menuopen=$(( ($(date +%s%N) - began) / 1000000 ))
+xdotool windowfocus --sync "$w"
+openmenu alt+g
 xdotool key s
 findwindow "High Scores" >/dev/null || fail "no high-score window"
-echo "ok: 100,000-character name, high-score window up after $(( ($(date +%s%N) - began) / 1000000 )) ms (the menu's 400 ms of stillness after $menuopen ms included)"
+echo "ok: 100,000-character name, high-score window up after $(( ($(date +%s%N) - began) / 1000000 )) ms from opening the menu"
 kill $pid
 echo "faults: all cases passed"

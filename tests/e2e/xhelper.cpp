@@ -4,6 +4,9 @@
 //   xhelper timemap <name> <program> [args...]
 //                                   starts the program and prints the milliseconds until a
 //                                   top-level window with that name is mapped, then its pid
+//   xhelper popup <bound ms> <program> [args...]
+//                                   runs the program (xdotool pressing a menu's key, say) and
+//                                   waits until a pop-up window (a menu) is mapped
 //   xhelper look <x> <y> <w> <h>    prints a fingerprint of that part of the screen
 //   xhelper settle <x> <y> <w> <h> <still ms> <bound ms> [<fingerprint>]
 //                                   waits until that part of the screen differs from the
@@ -87,6 +90,37 @@ int timemap(xcb_connection_t* x, xcb_screen_t* screen, const char* name, char** 
     return 1;
 }
 
+// Pop-up menus are override-redirect windows: the window manager leaves them alone.
+int popup(xcb_connection_t* x, xcb_screen_t* screen, long boundms, char** program) {
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
+    // A round trip, so the server listens for us before the program acts.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(program[0], program);
+        std::perror("xhelper: exec");
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundms);
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                                reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            std::free(event);
+            if (mapped) {
+                return 0;
+            }
+        }
+        if (xcb_connection_has_error(x) != 0) {
+            break;
+        }
+        usleep(2000);
+    }
+    std::fprintf(stderr, "xhelper: no pop-up window in %ld ms\n", boundms);
+    return 1;
+}
+
 struct region {
     int16_t x, y;
     uint16_t width, height;
@@ -167,6 +201,8 @@ int main(int argc, char** argv) {
         status = closewindow(x, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     } else if (argc >= 4 && std::strcmp(argv[1], "timemap") == 0) {
         status = timemap(x, screen, argv[2], argv + 3);
+    } else if (argc >= 4 && std::strcmp(argv[1], "popup") == 0) {
+        status = popup(x, screen, std::atol(argv[2]), argv + 3);
     } else if (argc == 6 && std::strcmp(argv[1], "look") == 0) {
         std::printf("%016llx\n",
                     static_cast<unsigned long long>(fingerprint(x, screen, regionfrom(argv + 2))));
@@ -176,7 +212,8 @@ int main(int argc, char** argv) {
                         argc == 9 ? argv[8] : nullptr);
     } else {
         std::fprintf(stderr, "usage: xhelper close <window> | timemap <name> <program> [args] | "
-                             "look <x> <y> <w> <h> | settle <x> <y> <w> <h> <still> <bound> "
+                             "popup <bound> <program> [args] | look <x> <y> <w> <h> | settle <x> "
+                             "<y> <w> <h> <still> <bound> "
                              "[<fingerprint>]\n");
     }
     xcb_disconnect(x);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quarnix {
 namespace {
@@ -46,19 +48,26 @@ TEST_F(ReadScoresTest, ReadsTheFileInTheWorkingFolder) {
     EXPECT_EQ(table[4].score, 4);
 }
 
-TEST_F(ReadScoresTest, AMissingShortOrFolderFileIsReportedByName) {
+TEST_F(ReadScoresTest, AMissingOrShortFileIsReportedByName) {
     testing::fatalerror missing = failure();
     EXPECT_EQ(missing.file, "score.txt");
     EXPECT_EQ(missing.problem.rfind("cannot be opened", 0), 0u) << missing.problem;
 
     write("a,1\r\nb,2\r\nc,3\r\nd,4\r\n");
     EXPECT_EQ(failure().problem, "ends before record 5 of 5");
+}
 
-    QFile::remove(QStringLiteral("score.txt"));
+// What stands at the path must be a regular file: a named pipe, a device or a folder is
+// refused at once, never waited on or read without end.
+TEST_F(ReadScoresTest, OnlyARegularFileIsRead) {
+    ASSERT_EQ(::mkfifo("score.txt", 0644), 0);
+    EXPECT_EQ(failure().problem, "is not a regular file");
+    ASSERT_EQ(::unlink("score.txt"), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "score.txt"), 0);
+    EXPECT_EQ(failure().problem, "is not a regular file");
+    ASSERT_EQ(::unlink("score.txt"), 0);
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("score.txt")));
-    const testing::fatalerror folderfile = failure();
-    EXPECT_EQ(folderfile.file, "score.txt");
-    EXPECT_FALSE(folderfile.problem.empty());
+    EXPECT_EQ(failure().problem, "is not a regular file: it is a folder");
 }
 
 TEST(ScoreNames, ShowAsUtf8WhereTheyAreAndAsLatin1Otherwise) {

@@ -86,21 +86,89 @@ TEST(ScoreFile, ReadsNoFurtherThanTheTenthField) {
     EXPECT_LE(pulled, records.size() + 1);
 }
 
+// A field may take up to maxfieldbytes bytes, blanks and quotes included; one more, and the
+// file is refused without reading on.
+TEST(ScoreFile, BoundsTheLengthOfAField) {
+    const std::string rest = ",1\r\nb,2\r\nc,3\r\nd,4\r\ne,5\r\n";
+    const std::string longest(maxfieldbytes, 'n');
+    const scoreparse fits = parsescores(longest + rest);
+    ASSERT_TRUE(fits.table) << fits.problem;
+    EXPECT_EQ(fits.table->at(0).name.size(), maxfieldbytes);
+
+    const std::string toolong =
+        "is not a score table: record 1 has a field longer than 1048576 bytes";
+    const std::string cases[] = {
+        longest + "n" + rest,                             // a name
+        std::string(maxfieldbytes + 1, ' ') + "a" + rest, // blanks before it
+        "\"a\"" + std::string(maxfieldbytes, 'x') + rest, // what follows a closing quote
+        "\"" + longest + "\"" + rest,                     // quotes count too
+    };
+    for (const std::string& text : cases) {
+        EXPECT_EQ(parsescores(text).problem, toolong);
+    }
+
+    // A file that is one endless field is read no further than the bound.
+    std::size_t pulled = 0;
+    const scoreparse endless = parsescores([&]() -> int {
+        ++pulled;
+        return 'a';
+    });
+    EXPECT_EQ(endless.problem, toolong);
+    EXPECT_LE(pulled, maxfieldbytes + 2);
+}
+
 TEST(ScoreValue, TakesTheNumberAtTheStartOfTheField) {
     const std::pair<const char*, double> values[] = {
-        {"120", 120},   {"12.5", 12.5},   {" 1 2 3", 123},    {"1 2.5", 12.5},
-        {"\t7\n5", 75}, {"12abc", 12},    {"abc", 0},         {"", 0},
-        {"-4", -4},     {"+4", 4},        {"- 4", -4},        {"-", 0},
-        {".5", 0.5},    {"5.", 5},        {".", 0},           {"1.2.3", 1.2},
-        {"1.5E2", 150}, {"1.5e-1", 0.15}, {"1.5D2", 150},     {"2d+1", 20},
-        {"1e", 1},      {"1E+", 1},       {"3 E 2", 300},     {"&H1F", 31},
-        {"&h ff", 255}, {"&O17", 15},     {"&o8", 0},         {"&Hxyz", 0},
-        {"&", 0},       {"&X1", 0},       {"1e999", DBL_MAX}, {"-1e999", -DBL_MAX},
-        {"1e-999", 0},  {"-0", 0},
+        {"120", 120},
+        {"12.5", 12.5},
+        {" 1 2 3", 123},
+        {"1 2.5", 12.5},
+        {"\t7\n5", 75},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-4", -4},
+        {"+4", 4},
+        {"- 4", -4},
+        {"-", 0},
+        {".5", 0.5},
+        {"5.", 5},
+        {".", 0},
+        {"1.2.3", 1.2},
+        {"1.5E2", 150},
+        {"1.5e-1", 0.15},
+        {"1.5D2", 150},
+        {"2d+1", 20},
+        {"1e", 1},
+        {"1E+", 1},
+        {"3 E 2", 300},
+        {"&H1F", 31},
+        {"&h ff", 255},
+        {"&O17", 15},
+        {"&o8", 0},
+        {"&Hxyz", 0},
+        {"&", 0},
+        {"&X1", 0},
+        {"1e999", DBL_MAX},
+        {"-1e999", -DBL_MAX},
+        {"1e-999", 0},
+        {"-0", 0},
+        // Beyond a double's range: judged by the size of the value, not by how it is written.
+        {"0.0001e400", DBL_MAX},
+        {"1000e-330", 0},
+        {"-1e-999", 0},
+        {"1e99999999999999999999", DBL_MAX},
+        {"1e-99999999999999999999", 0},
     };
     for (const auto& [field, value] : values) {
         EXPECT_EQ(scorevalue(field), value) << '"' << field << '"';
     }
+    const std::string tiny = "0." + std::string(330, '0') + "1"; // about 1e-331
+    const std::string huge = std::string(310, '9') + "e-1";      // about 1e309
+    EXPECT_EQ(scorevalue(tiny), 0);
+    EXPECT_EQ(scorevalue("-" + tiny), 0);
+    EXPECT_EQ(scorevalue(huge), DBL_MAX);
+    EXPECT_EQ(scorevalue("-" + huge), -DBL_MAX);
 }
 
 TEST(ScoreValue, ShowsInShortestFormUpToFifteenDigits) {

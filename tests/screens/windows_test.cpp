@@ -198,6 +198,34 @@ TEST_F(WindowsTest, TheHighScoreWindowListsTheFileAndComesBack) {
     EXPECT_EQ(state().selection.first, (point{4200, 4200}));
 }
 
+// One window at a time: commands chosen during a move wait for it, and once one of them has
+// hidden the game window, those still waiting behind it are dropped.
+TEST_F(WindowsTest, OnlyTheFirstWindowChosenDuringAMoveOpens) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    const auto move = legalmove();
+    ASSERT_TRUE(move);
+    form.pacing().setframetime(50us);
+    press(move->first);
+    press(move->second);
+    ASSERT_TRUE(form.pacing().playing());
+    action("highscores")->trigger();
+    action("About")->trigger();
+    action("newgame")->trigger();
+    EXPECT_EQ(form.scorewindow(), nullptr); // nothing runs before the move has played
+    const boardgrid moved = state().board;
+    while (form.pacing().playing()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ASSERT_NE(form.scorewindow(), nullptr);
+    EXPECT_TRUE(form.scorewindow()->isVisible());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.aboutwindow(), nullptr);
+    EXPECT_EQ(state().board, moved); // the New Game behind them was dropped too
+    QTest::mouseClick(form.scorewindow()->returnbutton(), Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.aboutwindow(), nullptr);
+}
+
 TEST_F(WindowsTest, ClosingTheOtherWindowsReturnsToTheGame) {
     action("highscores")->trigger();
     form.scorewindow()->close();
