@@ -1,6 +1,10 @@
 #include "controls.h"
 
 #include "twips.h"
+#include "windowfit.h"
+
+#include <QApplication>
+#include <QScreen>
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -9,16 +13,29 @@
 
 namespace quarnix {
 
-QRect twiprect(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return static_cast<int>(std::lround(pixelsfromtwips(twips))); };
+QRect twiprect(const twipmap& map, int left, int top, int width, int height) {
+    const auto px = [&](int twips) { return static_cast<int>(std::lround(map.pixels(twips))); };
     return {px(left), px(top), px(width), px(height)};
 }
 
-QFont gamefont(const QString& family, double points) {
+QFont gamefont(const twipmap& map, const QString& family, double points) {
     QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * map.fit()))));
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
+    return font;
+}
+
+QFont defaultfont(const twipmap& map) {
+    QFont font = QApplication::font();
+    if (map.fit() < 1.0) {
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(
+                std::max(1, static_cast<int>(std::lround(font.pixelSize() * map.fit()))));
+        } else {
+            font.setPointSizeF(font.pointSizeF() * map.fit());
+        }
+    }
     return font;
 }
 
@@ -30,7 +47,8 @@ void registerfontsubstitutes() {
         {QStringLiteral("P052"), QStringLiteral("Palatino"), QStringLiteral("TeX Gyre Pagella")});
 }
 
-void setupwindow(QWidget* window, const QString& caption, int widthtwips, int heighttwips) {
+void setupwindow(QWidget* window, const QString& caption, const twipmap& map, int widthtwips,
+                 int heighttwips) {
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -38,12 +56,30 @@ void setupwindow(QWidget* window, const QString& caption, int widthtwips, int he
     black.setColor(QPalette::Window, Qt::black);
     window->setPalette(black);
     window->setAutoFillBackground(true);
-    window->resize(twiprect(0, 0, widthtwips, heighttwips).size());
+    window->setFont(defaultfont(map));
+    window->resize(twiprect(map, 0, 0, widthtwips, heighttwips).size());
+}
+
+twipmap fitonscreen(const QWidget* window, int widthtwips, int heighttwips) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return {};
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize client = twiprect({}, 0, 0, widthtwips, heighttwips).size();
+    return fitwindow(client, 0, available, available.topLeft(), screen->devicePixelRatio()).map;
 }
 
 QLabel* makelabel(QWidget* parent, QRect geometry, const QString& text, QColor textcolour,
                   QColor background, const QFont& font) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    setuplabel(label, geometry, text, textcolour, background, font);
+    return label;
+}
+
+void setuplabel(QLabel* label, QRect geometry, const QString& text, QColor textcolour,
+                QColor background, const QFont& font) {
+    label->setText(text);
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -55,35 +91,59 @@ QLabel* makelabel(QWidget* parent, QRect geometry, const QString& text, QColor t
     palette.setColor(QPalette::WindowText, textcolour);
     palette.setColor(QPalette::Window, background);
     label->setPalette(palette);
-    return label;
 }
 
-shapewidget::shapewidget(QWidget* parent, QRect geometry, outline kind, QColor colour,
-                         int borderpixels)
-    : QWidget(parent), kind_(kind), colour_(colour), border_(borderpixels) {
-    // Room for the half of the border that lies outside the shape.
-    const int outside = borderpixels / 2;
-    setGeometry(geometry.adjusted(-outside, -outside, outside, outside));
+shapewidget::shapewidget(QWidget* parent, const twipmap& map, QRect twips, outline kind,
+                         QColor colour, int borderpixels)
+    : QWidget(parent), kind_(kind), colour_(colour), border_(borderpixels * map.fit()),
+      radius_(cornerradius * map.fit()) {
+    const QRect shape = twiprect(map, twips.left(), twips.top(), twips.width(), twips.height());
+    // Room for the half of the border that lies outside the shape, and a pixel for rounding.
+    const int outside = static_cast<int>(std::ceil(border_ / 2)) + 1;
+    setGeometry(shape.adjusted(-outside, -outside, outside, outside));
+    shape_ = QRectF(outside, outside, shape.width(), shape.height());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    markdecorative(this);
 }
 
 void shapewidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, kind_ == outline::roundedrectangle);
-    const int outside = border_ / 2;
-    const QRectF shape = QRectF(rect()).adjusted(outside, outside, -outside, -outside);
-    // The pen is centred on the path, so the border straddles the shape's edge.
-    const QRectF path = shape.adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(colour_, border_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // Drawn in device pixels: the border is a whole number of them wide, and its edges lie on
+    // the device's pixel boundaries, wherever the widget itself starts (at a fractional ratio
+    // that may be inside a pixel). The painter's own transform tells both, on the screen and
+    // when the widget is rendered into a picture.
+    const QTransform todevice = painter.deviceTransform();
+    const double ratio = todevice.m11();
+    const QPointF origin = todevice.map(QPointF(0, 0));
+    painter.scale(1 / ratio, 1 / ratio);
+    const int line = std::max(1, static_cast<int>(std::lround(border_ * ratio)));
+    const auto devicex = [&](double x) { return std::round(origin.x() + x * ratio) - origin.x(); };
+    const auto devicey = [&](double y) { return std::round(origin.y() + y * ratio) - origin.y(); };
+    const double left = devicex(shape_.left()), top = devicey(shape_.top());
+    const double right = devicex(shape_.right()), bottom = devicey(shape_.bottom());
+    // The band of each edge: line / 2 outside the shape's edge, the rest inside.
+    const double outside = line / 2;
+    const double middle = line / 2.0;
+    const QRectF path(QPointF(left - outside + middle, top - outside + middle),
+                      QPointF(right + outside - middle, bottom + outside - middle));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour_, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     if (kind_ == outline::rectangle) {
         painter.drawRect(path);
     } else {
-        // Corners round enough to read as rounded, never far enough to reach into the board.
-        const double radius = std::max(6.0, std::min(shape.width(), shape.height()) / 16.0);
+        const double radius = radius_ * ratio;
         painter.drawRoundedRect(path, radius, radius);
     }
+}
+
+void markdecorative(QWidget* widget) {
+    widget->setProperty("quarnixdecorative", true);
+}
+
+bool isdecorative(const QObject* object) {
+    return object->property("quarnixdecorative").toBool();
 }
 
 wrappingbutton::wrappingbutton(const QString& caption, QWidget* parent, QRect geometry)

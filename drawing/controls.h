@@ -8,14 +8,19 @@
 #include <QRect>
 #include <QWidget>
 
+#include "twips.h"
+
 namespace quarnix {
 
 // A control's rectangle: left, top, width and height in twips, as logical pixels.
-QRect twiprect(int left, int top, int width, int height);
+QRect twiprect(const twipmap& map, int left, int top, int width, int height);
 
-// A font at a point size as the layout measures it: 72 points to 96 logical pixels,
-// whatever the screen's own resolution, so text keeps its place among twip-placed controls.
-QFont gamefont(const QString& family, double points);
+// A font at a point size as the layout measures it: 72 points to 96 logical pixels (times
+// the window's fit), whatever the screen's own resolution, so text keeps its place among
+// twip-placed controls.
+QFont gamefont(const twipmap& map, const QString& family, double points);
+// The window system's default font, made smaller with the window when it is fitted.
+QFont defaultfont(const twipmap& map);
 
 // Lets "Comic Sans MS" and "Palatino Linotype" fall back on their free look-alikes
 // where the font configuration knows no alias for them.
@@ -23,18 +28,32 @@ void registerfontsubstitutes();
 
 // Makes a widget a black, resizable top-level window with a caption, a close box, minimise
 // and maximise buttons, and a client area of the given size in twips.
-void setupwindow(QWidget* window, const QString& caption, int widthtwips, int heighttwips);
+void setupwindow(QWidget* window, const QString& caption, const twipmap& map, int widthtwips,
+                 int heighttwips);
+
+// The map for a window placed by the window system: its fit on the screen it opens on.
+twipmap fitonscreen(const QWidget* window, int widthtwips, int heighttwips);
 
 // A fixed-size, left-aligned, word-wrapped label on an opaque background.
 QLabel* makelabel(QWidget* parent, QRect geometry, const QString& text, QColor textcolour,
                   QColor background, const QFont& font);
+// The same for a label made earlier.
+void setuplabel(QLabel* label, QRect geometry, const QString& text, QColor textcolour,
+                QColor background, const QFont& font);
 
 // An outline shape without fill that lets mouse presses through to the window beneath.
-// Its border is centred on the shape's edge.
+// Its border is centred on the shape's edge and drawn in whole device pixels, so its four
+// edges are equally wide at any pixel ratio. It is decoration: screen readers pass it by.
 class shapewidget final : public QWidget {
   public:
     enum class outline { rectangle, roundedrectangle };
-    shapewidget(QWidget* parent, QRect geometry, outline kind, QColor colour, int borderpixels);
+    // `twips` is the shape's rectangle (left, top, width, height) in twips.
+    shapewidget(QWidget* parent, const twipmap& map, QRect twips, outline kind, QColor colour,
+                int borderpixels);
+
+    // Rounded corners: with the two board frames 8 pixels apart, a curve of this radius
+    // clears the inner frame's square corners with a pixel to spare.
+    static constexpr double cornerradius = 16;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,8 +61,14 @@ class shapewidget final : public QWidget {
   private:
     outline kind_;
     QColor colour_;
-    int border_;
+    double border_; // logical pixels
+    double radius_; // logical pixels
+    QRectF shape_;  // the shape in the widget, logical pixels
 };
+
+// Marks a widget as decoration that screen readers should pass by.
+void markdecorative(QWidget* widget);
+bool isdecorative(const QObject* object);
 
 } // namespace quarnix
 

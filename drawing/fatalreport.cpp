@@ -1,5 +1,7 @@
 #include "fatalreport.h"
 
+#include "messagebox.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -21,6 +23,7 @@ void showfatal(const std::string& file, const std::string& problem) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Quarnix"),
                         QString::fromStdString(file + ": " + problem), QMessageBox::Ok);
+        preparemessagebox(box);
         box.exec();
     }
 }

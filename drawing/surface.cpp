@@ -9,20 +9,25 @@ namespace quarnix {
 
 surface::surface(QColor background) : background_(background) {}
 
-void surface::resize(QSize logicalsize, double pixelratio) {
+void surface::resize(QSize logicalsize, double pixelratio, double fit) {
     const QSize devicesize(static_cast<int>(std::ceil(logicalsize.width() * pixelratio)),
                            static_cast<int>(std::ceil(logicalsize.height() * pixelratio)));
-    if (devicesize == image_.size() && pixelratio == pixelratio_) {
+    const bool samescale = pixelratio == pixelratio_ && fit == fit_;
+    if (devicesize == image_.size() && samescale) {
         return;
     }
     QImage resized(devicesize, QImage::Format_RGB32);
     resized.fill(background_);
-    if (!image_.isNull() && pixelratio == pixelratio_) {
+    if (!image_.isNull() && samescale) {
         QPainter(&resized).drawImage(0, 0, image_);
+    }
+    if (!samescale) {
+        scaledpictures_.clear();
     }
     image_ = std::move(resized);
     logicalsize_ = logicalsize;
     pixelratio_ = pixelratio;
+    fit_ = fit;
 }
 
 void surface::clear() {
@@ -31,22 +36,26 @@ void surface::clear() {
 
 void surface::paintpicture(int x, int y, const QImage& picture) {
     QPainter painter(&image_);
-    const QPoint corner(devicepixel(x, pixelratio_), devicepixel(y, pixelratio_));
-    if (picture.devicePixelRatio() == pixelratio_) {
-        painter.drawImage(corner, picture);
-    } else {
-        const QSize size(static_cast<int>(std::lround(picture.width() * pixelratio_)),
-                         static_cast<int>(std::lround(picture.height() * pixelratio_)));
-        painter.drawImage(QRect(corner, size), picture);
+    const QPoint corner(devicepixel(x, scale()), devicepixel(y, scale()));
+    painter.drawImage(corner, picture.devicePixelRatio() == scale() ? picture : scaled(picture));
+}
+
+const QImage& surface::scaled(const QImage& picture) {
+    QImage& kept = scaledpictures_[picture.cacheKey()];
+    if (kept.isNull()) {
+        const QSize size(static_cast<int>(std::lround(picture.width() * scale())),
+                         static_cast<int>(std::lround(picture.height() * scale())));
+        kept = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    return kept;
 }
 
 void surface::outline(int x1, int y1, int x2, int y2) {
-    const int line = std::max(1, static_cast<int>(std::lround(pixelratio_)));
-    const int left = devicepixel(std::min(x1, x2), pixelratio_);
-    const int top = devicepixel(std::min(y1, y2), pixelratio_);
-    const int right = devicepixel(std::max(x1, x2), pixelratio_) + line - 1;
-    const int bottom = devicepixel(std::max(y1, y2), pixelratio_) + line - 1;
+    const int line = std::max(1, static_cast<int>(std::lround(scale())));
+    const int left = devicepixel(std::min(x1, x2), scale());
+    const int top = devicepixel(std::min(y1, y2), scale());
+    const int right = devicepixel(std::max(x1, x2), scale()) + line - 1;
+    const int bottom = devicepixel(std::max(y1, y2), scale()) + line - 1;
     QPainter painter(&image_);
     const QColor c = drawcolour_;
     painter.fillRect(QRect(QPoint(left, top), QPoint(right, top + line - 1)), c);

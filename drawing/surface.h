@@ -1,12 +1,14 @@
 // A window's drawing surface: a retained image at the screen's device resolution,
 // addressed in twips from the top-left of the client area. The image itself is kept in
-// device pixels, so every position rounds to a device pixel the same way.
+// device pixels, so every position rounds to a device pixel the same way. A window drawn
+// smaller to fit a small screen draws its twips, outlines and pictures smaller by its fit.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <unordered_map>
 
 class QPainter;
 
@@ -16,15 +18,17 @@ class surface {
   public:
     explicit surface(QColor background = Qt::black);
 
-    // Sets the size in logical pixels and the device pixel ratio. What is drawn is kept while
-    // the ratio stays the same; a new ratio starts from the background colour.
-    void resize(QSize logicalsize, double pixelratio);
+    // Sets the size in logical pixels, the device pixel ratio and the window's fit. What is
+    // drawn is kept while ratio and fit stay the same; new ones start from the background.
+    void resize(QSize logicalsize, double pixelratio, double fit = 1.0);
     double pixelratio() const { return pixelratio_; }
+    double fit() const { return fit_; }
     QSize logicalsize() const { return logicalsize_; }
 
     // Fills with the background colour, discarding all earlier drawing.
     void clear();
-    // Paints a picture at its own size (in logical pixels) with its top-left corner at (x, y).
+    // Paints a picture at its own size (in logical pixels, times the fit) with its top-left
+    // corner at (x, y). A picture drawn at another size is scaled smoothly, once.
     void paintpicture(int x, int y, const QImage& picture);
     void setdrawcolour(QColor colour) { drawcolour_ = colour; }
     // The one-pixel outline of the rectangle between two corners, both corners included.
@@ -37,9 +41,15 @@ class surface {
   private:
     QColor background_;
     QColor drawcolour_ = Qt::black;
+    // Device pixels to a twip-pixel: the pixel ratio times the fit.
+    double scale() const { return pixelratio_ * fit_; }
+    const QImage& scaled(const QImage& picture);
+
     QSize logicalsize_;
     double pixelratio_ = 1.0;
+    double fit_ = 1.0;
     QImage image_;
+    std::unordered_map<qint64, QImage> scaledpictures_;
 };
 
 } // namespace quarnix

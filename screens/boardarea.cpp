@@ -1,6 +1,6 @@
 #include "boardarea.h"
 
-#include "drawing/twips.h"
+#include "drawing/accessibility.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,8 +8,15 @@
 namespace quarnix {
 
 boardarea::boardarea(surface& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    setObjectName(QStringLiteral("board"));
+    markholdsdecoration(this);             // its frames and the empty label
     setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers every pixel
     setFocusPolicy(Qt::NoFocus);
+}
+
+void boardarea::setmap(const twipmap& map) {
+    map_ = map;
+    fitsurface();
 }
 
 void boardarea::present() {
@@ -18,8 +25,9 @@ void boardarea::present() {
 }
 
 void boardarea::fitsurface() {
-    if (canvas_.logicalsize() != size() || canvas_.pixelratio() != devicePixelRatioF()) {
-        canvas_.resize(size(), devicePixelRatioF());
+    if (canvas_.logicalsize() != size() || canvas_.pixelratio() != devicePixelRatioF() ||
+        canvas_.fit() != map_.fit()) {
+        canvas_.resize(size(), devicePixelRatioF(), map_.fit());
     }
 }
 
@@ -44,7 +52,7 @@ void boardarea::resizeEvent(QResizeEvent*) {
 
 void boardarea::mousePressEvent(QMouseEvent* event) {
     if (onpress) {
-        onpress(twipsfrompixels(event->position().x()), twipsfrompixels(event->position().y()));
+        onpress(map_.twips(event->position().x()), map_.twips(event->position().y()));
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/surface.h"
+#include "drawing/twips.h"
 
 #include <QWidget>
 #include <functional>
@@ -12,6 +13,9 @@ namespace quarnix {
 class boardarea final : public QWidget {
   public:
     boardarea(surface& canvas, QWidget* parent);
+
+    // How twips map to this area's pixels; presses are turned back into twips the same way.
+    void setmap(const twipmap& map);
 
     // A press with any button, at the pointer position in twips.
     std::function<void(float x, float y)> onpress;
@@ -31,6 +35,7 @@ class boardarea final : public QWidget {
     void fitsurface();
 
     surface& canvas_;
+    twipmap map_;
     bool presenting_ = false;
 };
 

@@ -3,17 +3,20 @@
 #include "names.h"
 #include "readscores.h"
 
+#include "drawing/accessibility.h"
 #include "drawing/controls.h"
 
 namespace quarnix {
 
 namespace {
 
-QListWidget* makelist(QWidget* parent, QRect geometry, const char* name) {
+QListWidget* makelist(QWidget* parent, const twipmap& map, QRect geometry, const char* name,
+                      const QString& spokenname) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
+    list->setAccessibleName(spokenname);
     list->setGeometry(geometry);
-    list->setFont(gamefont(QStringLiteral("Palatino Linotype"), 24));
+    list->setFont(gamefont(map, QStringLiteral("Palatino Linotype"), 24));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
     list->setFrameShape(QFrame::Box);
@@ -34,17 +37,21 @@ void addline(QListWidget* list, const QString& text) {
 } // namespace
 
 formScore::formScore() {
+    markholdsdecoration(this); // its frame
     readscores(table_);
 
-    setupwindow(this, QStringLiteral("High Scores"), 11985, 6150);
+    const twipmap map = fitonscreen(this, 11985, 6150);
+    setupwindow(this, QStringLiteral("High Scores"), map, 11985, 6150);
 
     // Back to front: the frame lies behind the lists.
-    new shapewidget(this, twiprect(960, 1080, 9735, 3615), shapewidget::outline::rectangle,
+    new shapewidget(this, map, {960, 1080, 9735, 3615}, shapewidget::outline::rectangle,
                     QColor(128, 128, 128), 6);
-    lstName_ = makelist(this, twiprect(1080, 1200, 6975, 3360), "lstName");
-    lstScore_ = makelist(this, twiprect(8160, 1200, 2415, 3360), "lstScore");
+    lstName_ = makelist(this, map, twiprect(map, 1080, 1200, 6975, 3360), "lstName",
+                        QStringLiteral("Names"));
+    lstScore_ = makelist(this, map, twiprect(map, 8160, 1200, 2415, 3360), "lstScore",
+                         QStringLiteral("Scores"));
     command1_ = new wrappingbutton(QStringLiteral("Return to game..."), this,
-                                   twiprect(4200, 5040, 3015, 735));
+                                   twiprect(map, 4200, 5040, 3015, 735));
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 // Quarnix starts by loading its game window.
 #include "myform.h"
 
+#include "drawing/accessibility.h"
 #include "drawing/controls.h"
 #include "drawing/fatalreport.h"
 #include "drawing/systemclock.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // The menu entry and the metainfo carry the same id, so desktops match the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quarnix.Quarnix"));
     quarnix::registerfontsubstitutes();
+    quarnix::installaccessibility();
     // Seeded once from the system, so no two runs deal the same games.
     quarnix::twisterrandom random(std::random_device{}());
     quarnix::systemclock clock;

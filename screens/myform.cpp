@@ -5,11 +5,13 @@
 #include "readscores.h"
 
 #include "drawing/controls.h"
+#include "drawing/windowfit.h"
 #include "rules/clickat.h"
 #include "rules/newgame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QScreen>
 #include <cmath>
@@ -21,37 +23,53 @@ const QColor textgreen(0, 255, 0);
 const QColor framered(255, 0, 0);
 const QColor panelblue(0, 0, 255);
 
-// The score label is the backmost control; the others are laid in front of it later.
-QLabel* makescorelabel(QWidget* area) {
-    QLabel* label = makelabel(area, twiprect(11400, 1560, 2535, 975), QString(), framered,
-                              Qt::black, gamefont(QStringLiteral("Comic Sans MS"), 24));
-    label->setObjectName(QStringLiteral("Label1"));
-    return label;
+// Comic Sans MS puts its baseline 1.10 em below the top of a line. Its stand-in puts it
+// higher, where the label in front hides the top `hidden` pixels, so the score is lowered to
+// where the named font would have it, and at least far enough that no glyph a score shows
+// reaches under that label.
+void lowerlikecomicsans(QLabel* label, double hidden) {
+    const QFont font = label->font();
+    const QFontMetricsF metrics(font);
+    const double ink = -metrics.tightBoundingRect(QStringLiteral("0123456789-:)(~")).top();
+    const double likenamed = 1.10 * font.pixelSize() - metrics.ascent();
+    const double clear = hidden + 1 - (metrics.ascent() - ink);
+    const int lower = static_cast<int>(std::ceil(std::max(likenamed, clear)));
+    label->setContentsMargins(0, std::max(0, lower), 0, 0);
 }
 
 } // namespace
 
 MyForm::MyForm(randomsource& random, clocksource& clock)
-    : pictures_(initpictures()), area_(new boardarea(canvas_, this)),
-      label1_(makescorelabel(area_)), screen_(canvas_, pictures_, *label1_, *this),
+    : pictures_(initpictures()), area_(new boardarea(canvas_, this)), label1_(new QLabel(area_)),
+      screen_(canvas_, pictures_, *label1_, *this),
       paced_(state_, screen_, [this] { area_->present(); }), game_{state_, paced_, random, clock} {
     initgame(state_);
     readscores(scores_);
 
     setWindowTitle(QStringLiteral("Quarnix"));
+    area_->setAccessibleName(QStringLiteral("Board"));
     setCentralWidget(area_);
     buildmenus();
+
+    // The client area opens at a fixed place on the screen, 958 x 795 pixels, if the screen
+    // holds it there; elsewhere, or smaller, if it does not.
+    const QScreen* display = screen();
+    const int menuheight = menuBar()->sizeHint().height();
+    const QRect wanted = twiprect({}, 3105, 3990, 14370, 11925);
+    const windowfit fit = display != nullptr
+                              ? fitwindow(wanted.size(), menuheight, display->availableGeometry(),
+                                          wanted.topLeft(), display->devicePixelRatio())
+                              : windowfit{{}, wanted.topLeft()};
+    map_ = fit.map;
+    area_->setmap(map_);
     buildcontrols();
     area_->onpress = [this](float x, float y) {
         paced_.whenidle([this, x, y] { clickat(game_, x, y); });
     };
     area_->onexpose = [this] { paced_.redraw(); };
-
-    // The client area opens at a fixed place on the screen, 958 x 795 pixels.
-    const QRect client = twiprect(3105, 3990, 14370, 11925);
-    const int menuheight = menuBar()->sizeHint().height();
-    setGeometry(client.adjusted(0, -menuheight, 0, 0));
-    if (const QScreen* display = screen(); display != nullptr && display->refreshRate() > 1) {
+    const QSize client = twiprect(map_, 0, 0, 14370, 11925).size();
+    setGeometry(QRect(fit.clientpos - QPoint(0, menuheight), client + QSize(0, menuheight)));
+    if (display != nullptr && display->refreshRate() > 1) {
         paced_.setpresentinterval(std::chrono::milliseconds(
             static_cast<int>(std::lround(1000.0 / display->refreshRate()))));
     }
@@ -86,24 +104,31 @@ void MyForm::buildmenus() {
     connect(about, &QAction::triggered, this, [this] { paced_.whenidle([this] { showabout(); }); });
 }
 
-// Made back to front, so each control lies in front of those made before it (Label1 is
-// already there).
+// Made back to front, so each control lies in front of those made before it (Label1 was
+// made first).
 void MyForm::buildcontrols() {
+    setFont(defaultfont(map_));
     const QFont plain = font();
-    makelabel(area_, twiprect(11400, 1440, 1815, 255), QStringLiteral("Score:"), textgreen,
+    setuplabel(label1_, twiprect(map_, 11400, 1560, 2535, 975), QString(), framered, Qt::black,
+               gamefont(map_, QStringLiteral("Comic Sans MS"), 24));
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setAccessibleName(QStringLiteral("Score"));
+    lowerlikecomicsans(label1_, map_.pixels(1440 + 255 - 1560)); // under Label2
+    makelabel(area_, twiprect(map_, 11400, 1440, 1815, 255), QStringLiteral("Score:"), textgreen,
               Qt::black, plain)
         ->setObjectName(QStringLiteral("Label2"));
     using outline = shapewidget::outline;
-    (new shapewidget(area_, twiprect(11280, 1200, 2655, 1215), outline::roundedrectangle, panelblue,
+    (new shapewidget(area_, map_, {11280, 1200, 2655, 1215}, outline::roundedrectangle, panelblue,
                      4))
         ->setObjectName(QStringLiteral("Shape1"));
-    (new shapewidget(area_, twiprect(1080, 960, 9855, 10095), outline::rectangle, framered, 1))
+    (new shapewidget(area_, map_, {1080, 960, 9855, 10095}, outline::rectangle, framered, 1))
         ->setObjectName(QStringLiteral("Shape2"));
-    (new shapewidget(area_, twiprect(960, 840, 10095, 10335), outline::roundedrectangle, framered,
-                     4))
+    (new shapewidget(area_, map_, {960, 840, 10095, 10335}, outline::roundedrectangle, framered, 4))
         ->setObjectName(QStringLiteral("Shape3"));
-    makelabel(area_, twiprect(11280, 3000, 2655, 8055), QString(), textgreen, Qt::black, plain)
-        ->setObjectName(QStringLiteral("Label3"));
+    QLabel* label3 = makelabel(area_, twiprect(map_, 11280, 3000, 2655, 8055), QString(), textgreen,
+                               Qt::black, plain);
+    label3->setObjectName(QStringLiteral("Label3"));
+    markdecorative(label3); // empty, and never anything else
 }
 
 // One window at a time: once the game window is hidden, the commands of it that were still

@@ -30,6 +30,7 @@ class MyForm final : public QMainWindow {
     pacedview& pacing() { return paced_; }
     const surface& canvas() const { return canvas_; }
     QLabel* scorelabel() const { return label1_; }
+    const twipmap& map() const { return map_; }
     boardarea* area() const { return area_; }
     formScore* scorewindow() const { return scorewindow_.get(); }
     FormAbout* aboutwindow() const { return aboutwindow_.get(); }
@@ -48,6 +49,7 @@ class MyForm final : public QMainWindow {
     // Press -> rules -> paced view -> screen view -> surface -> present: each of these only
     // hands on to the one after it.
     gamestate state_;
+    twipmap map_; // how this window shows twips on the screen it opened on
     surface canvas_;
     picturetable pictures_;
     boardarea* area_;

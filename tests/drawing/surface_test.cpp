@@ -19,7 +19,9 @@ TEST(Twips, FifteenToALogicalPixelAtEveryPixelRatio) {
     for (const mapping& m : mappings) {
         EXPECT_EQ(devicepixel(m.twips, m.ratio), m.device) << m.twips << " at " << m.ratio;
     }
-    EXPECT_FLOAT_EQ(twipsfrompixels(80), 1200.0f);
+    EXPECT_FLOAT_EQ(twipmap().twips(80), 1200.0f);
+    EXPECT_FLOAT_EQ(twipmap(0.875).twips(70), 1200.0f);
+    EXPECT_DOUBLE_EQ(twipmap(0.875).pixels(1200), 70.0);
 }
 
 TEST(Palette, HasTheGamesThreeColours) {
@@ -84,6 +86,25 @@ TEST(Surface, ResizingKeepsWhatIsDrawn) {
     s.resize(QSize(50, 40), 1.0);
     EXPECT_EQ(s.image().size(), QSize(50, 40));
     EXPECT_EQ(lit(s), (std::vector<QPoint>{{0, 0}}));
+}
+
+// A window drawn smaller to fit a small screen: cells keep whole device pixels, outlines at
+// least one, and pictures are scaled smoothly to the cell.
+TEST(Surface, AtAFitBelowOneEverythingShrinksTogether) {
+    surface s;
+    s.resize(QSize(200, 200), 1.0, 0.875);
+    QImage picture(80, 80, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    s.paintpicture(1200, 1200, picture);
+    EXPECT_EQ(s.image().pixelColor(70, 70), QColor(Qt::red));
+    EXPECT_EQ(s.image().pixelColor(139, 139), QColor(Qt::red));
+    EXPECT_EQ(s.image().pixelColor(140, 140), QColor(Qt::black));
+    EXPECT_EQ(s.image().pixelColor(69, 69), QColor(Qt::black));
+    s.setdrawcolour(Qt::white);
+    s.outline(2400, 2400, 3600, 3600); // cell (2, 2): device pixels 140 to 210
+    EXPECT_EQ(s.image().pixelColor(140, 175), QColor(Qt::white));
+    EXPECT_EQ(s.image().pixelColor(141, 175), QColor(Qt::black));
+    EXPECT_EQ(s.image().pixelColor(175, 140), QColor(Qt::white));
 }
 
 } // namespace

@@ -37,7 +37,11 @@ class WindowsTest : public ::testing::Test {
         QTest::mouseRelease(form.area(), button, Qt::NoModifier, pixel);
     }
     // The centre of cell (row, column) in pixels of the client area.
-    static QPoint cellpixel(int row, int column) { return {column * 80 + 40, row * 80 + 40}; }
+    QPoint cellpixel(int row, int column) const {
+        const twipmap& map = form.map();
+        return {static_cast<int>(map.pixels(column * cellsize + cellsize / 2)),
+                static_cast<int>(map.pixels(row * cellsize + cellsize / 2))};
+    }
 
     // A swap that lines up a run on the current board, as two pixels, if there is one.
     std::optional<std::pair<QPoint, QPoint>> legalmove() {

@@ -1,0 +1,31 @@
+// Where a window opens and how large it draws on the screen it opens on.
+#pragma once
+
+#include "twips.h"
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace quarnix {
+
+// What window managers commonly add round a window: a title bar and thin borders. The real
+// frame is only known once the window is up; this much room is kept free for it.
+constexpr QMargins typicalframe(8, 40, 8, 8);
+
+struct windowfit {
+    twipmap map;      // 15 twips a pixel, or fewer pixels to the twip on a small screen
+    QPoint clientpos; // the client area's top-left corner on the screen
+};
+
+// A window whose client area is `client` (logical pixels at 15 twips a pixel) under a menu
+// bar `menuheight` high, wanted with its client area at `wanted`. It keeps its place and
+// scale when the screen's `available` area holds it there; it moves when it only fits
+// elsewhere; and when the area cannot hold its size, everything in it is drawn smaller by one
+// factor, chosen so that an 80-pixel cell stays a whole number of device pixels at
+// `pixelratio`.
+windowfit fitwindow(QSize client, int menuheight, QRect available, QPoint wanted, double pixelratio,
+                    QMargins frame = typicalframe);
+
+} // namespace quarnix

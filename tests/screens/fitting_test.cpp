@@ -1,0 +1,226 @@
+// The game window on the screen it opens on, at the pixel ratios players use: where it opens,
+// how it shrinks on a small screen, its frames' edges, the score's place under "Score:", its
+// message box, and what screen readers find. The screen comes from the offscreen platform's
+// configuration, so the same tests run on a large screen and on small and scaled ones.
+#include "support/stubs.h"
+
+#include "drawing/accessibility.h"
+#include "drawing/controls.h"
+#include "drawing/messagebox.h"
+#include "drawing/windowfit.h"
+#include "screens/formscore.h"
+#include "screens/myform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace quarnix {
+namespace {
+
+class FittedWindowTest : public ::testing::Test {
+  protected:
+    FittedWindowTest() {
+        installaccessibility();
+        form.pacing().setframetime(std::chrono::microseconds(0));
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    twisterrandom random{7};
+    testing::fixedclock clock;
+    MyForm form{random, clock};
+};
+
+TEST_F(FittedWindowTest, LiesInsideTheScreenAndShrinksOnlyWhenItMust) {
+    const QRect screen = available();
+    EXPECT_TRUE(screen.contains(form.geometry()))
+        << "window " << form.geometry().x() << "," << form.geometry().y() << " "
+        << form.geometry().width() << "x" << form.geometry().height();
+    const QPoint client = form.area()->mapToGlobal(QPoint(0, 0));
+    if (screen.height() >= 1100 && screen.width() >= 1280) {
+        EXPECT_EQ(form.map().fit(), 1.0); // 15 twips a pixel where the window fits
+        EXPECT_EQ(client, QPoint(207, 266));
+        EXPECT_EQ(form.area()->size(), QSize(958, 795));
+    } else {
+        EXPECT_LT(form.map().fit(), 1.0);
+    }
+    // Cells are equal squares of whole device pixels.
+    const double cell = form.map().pixels(cellsize) * form.devicePixelRatioF();
+    EXPECT_DOUBLE_EQ(cell, std::round(cell));
+}
+
+TEST_F(FittedWindowTest, APressInEveryCellsCentreReachesThatCell) {
+    gamestate& state = form.currentgame().state;
+    for (int r = 1; r <= boardcells; ++r) {
+        for (int c = 1; c <= boardcells; ++c) {
+            const QPointF centre(form.map().pixels(c * cellsize + cellsize / 2),
+                                 form.map().pixels(r * cellsize + cellsize / 2));
+            QTest::mousePress(form.area(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+            QTest::mouseRelease(form.area(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+            ASSERT_EQ(cellof(state.selection.first.y), r) << "cell " << r << "," << c;
+            ASSERT_EQ(cellof(state.selection.first.x), c) << "cell " << r << "," << c;
+            state.selection = {};
+        }
+    }
+}
+
+// The board, the score and the lists have names; the frames and the empty label are left out.
+TEST_F(FittedWindowTest, ScreenReadersFindNamesAndNoDecoration) {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.area());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), "Board");
+    EXPECT_EQ(board->text(QAccessible::Description), "No game dealt yet");
+    QTest::keyClick(&form, Qt::Key_F2);
+    EXPECT_EQ(board->text(QAccessible::Description), "Score: :)-~");
+    QStringList children;
+    for (int i = 0; i < board->childCount(); ++i) {
+        children << board->child(i)->object()->objectName();
+    }
+    EXPECT_EQ(children, (QStringList{"Label1", "Label2"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.scorelabel())->text(QAccessible::Name),
+              "Score");
+
+    form.findChild<QAction*>("highscores")->trigger();
+    formScore* scores = form.scorewindow();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(scores);
+    QStringList names;
+    for (int i = 0; i < window->childCount(); ++i) {
+        names << window->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, (QStringList{"Names", "Scores", "Return to game..."}));
+}
+
+// A widget drawn on its own at a pixel ratio.
+QImage rendered(QWidget* widget, double ratio) {
+    QImage image(QSize(static_cast<int>(std::ceil(widget->width() * ratio)),
+                       static_cast<int>(std::ceil(widget->height() * ratio))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// How many pixels of the border's colour stand in a row from `from`, stepping by `step`, after
+// the first of them.
+int bandwidth(const QImage& image, QPoint from, QPoint step) {
+    QPoint p = from;
+    while (image.valid(p) && image.pixelColor(p) == QColor(Qt::black)) {
+        p += step;
+    }
+    int width = 0;
+    while (image.valid(p) && image.pixelColor(p) != QColor(Qt::black)) {
+        ++width;
+        p += step;
+    }
+    return width;
+}
+
+TEST_F(FittedWindowTest, EveryFrameHasFourEdgesOfEqualWidthAtEveryPixelRatio) {
+    struct frame {
+        QWidget* widget;
+        int border;
+        double fit;
+    };
+    form.findChild<QAction*>("highscores")->trigger();
+    const double gamefit = form.map().fit();
+    const double scoresfit = fitonscreen(form.scorewindow(), 11985, 6150).fit();
+    const frame frames[] = {
+        {form.findChild<QWidget*>("Shape1"), 4, gamefit},
+        {form.findChild<QWidget*>("Shape2"), 1, gamefit},
+        {form.findChild<QWidget*>("Shape3"), 4, gamefit},
+        {form.scorewindow()->findChild<shapewidget*>(), 6, scoresfit},
+    };
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const frame& f : frames) {
+            ASSERT_NE(f.widget, nullptr);
+            const QImage image = rendered(f.widget, ratio);
+            const int w = image.width(), h = image.height();
+            const int expected =
+                std::max(1, static_cast<int>(std::lround(f.border * f.fit * ratio)));
+            const int edges[] = {
+                bandwidth(image, {0, h / 2}, {1, 0}),      // left
+                bandwidth(image, {w - 1, h / 2}, {-1, 0}), // right
+                bandwidth(image, {w / 2, 0}, {0, 1}),      // top
+                bandwidth(image, {w / 2, h - 1}, {0, -1}), // bottom
+            };
+            for (int edge : edges) {
+                EXPECT_EQ(edge, expected)
+                    << f.widget->objectName().toStdString() << " at " << ratio << ": " << edges[0]
+                    << " " << edges[1] << " " << edges[2] << " " << edges[3];
+            }
+        }
+    }
+}
+
+// Label2 lies in front of the top 135 twips of Label1: no pixel of the score may be there.
+TEST_F(FittedWindowTest, TheScoreIsNeverHiddenUnderScoreColon) {
+    QLabel* score = form.scorelabel();
+    for (const char* text : {":)-~", "32767", "-1280", "(8)"}) {
+        score->setText(QString::fromLatin1(text));
+        for (const double ratio : {1.0, 1.5, 2.0}) {
+            const QImage image = rendered(score, ratio);
+            int top = image.height();
+            for (int y = 0; y < image.height() && top == image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).red() > 60) {
+                        top = y;
+                        break;
+                    }
+                }
+            }
+            const double hidden = form.map().pixels(135) * ratio;
+            EXPECT_GE(top, std::ceil(hidden)) << text << " at " << ratio;
+            EXPECT_LT(top, image.height()) << text << " shows nothing";
+        }
+    }
+}
+
+TEST_F(FittedWindowTest, TheMessageBoxHasRoomForItsTitleAndOnlyAClosebox) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("You Messed up"),
+                    QStringLiteral("Must be ajacent!!!"), QMessageBox::Ok);
+    preparemessagebox(box);
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GE(box.minimumWidth(), title.horizontalAdvance(box.windowTitle()));
+    const Qt::WindowFlags flags = box.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    ASSERT_EQ(box.buttons().size(), 1);
+    EXPECT_TRUE(box.buttons().front()->icon().isNull());
+}
+
+TEST(WindowFit, KeepsMovesOrShrinks) {
+    const QSize client(958, 795);
+    const QPoint wanted(207, 266);
+    const QMargins none;
+    // Room enough at its place.
+    windowfit f = fitwindow(client, 20, QRect(0, 0, 1280, 1100), wanted, 1.0, none);
+    EXPECT_EQ(f.map.fit(), 1.0);
+    EXPECT_EQ(f.clientpos, wanted);
+    // Room enough, but not there: moved up, not shrunk.
+    f = fitwindow(client, 20, QRect(0, 0, 1920, 1040), wanted, 1.0, none);
+    EXPECT_EQ(f.map.fit(), 1.0);
+    EXPECT_EQ(f.clientpos, QPoint(207, 1040 - 795));
+    // Not room enough: everything smaller, cells of whole device pixels, inside the area.
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        f = fitwindow(client, 20, QRect(0, 30, 1280, 690), wanted, ratio, typicalframe);
+        EXPECT_LT(f.map.fit(), 1.0);
+        const double cell = 80 * f.map.fit() * ratio;
+        EXPECT_DOUBLE_EQ(cell, std::round(cell));
+        EXPECT_GE(f.clientpos.y() - 20 - typicalframe.top(), 30);
+        EXPECT_LE(f.clientpos.y() + std::lround(795 * f.map.fit()) + typicalframe.bottom(), 720);
+    }
+}
+
+} // namespace
+} // namespace quarnix
