@@ -3,10 +3,17 @@
 // order that lines up a run, as two screen points: "move x1 y1 x2 y2" (or "move none"), and
 // the last one, whose drops take longest: "last x1 y1 x2 y2" (or "last none").
 //
-//   boardreader <screenshot.png> <game folder> <client x> <client y>
+//   boardreader <screenshot.png> <game folder> <client x> <client y> [<cell> [<rows>]]
+//
+// <cell> is a cell's size in screen pixels (80 unless the window was drawn smaller to fit its
+// screen; the pictures are then scaled as the game scales them). With <rows>, the client area
+// may start up to that many rows lower (below a menu bar of unknown height); the first that
+// shows a whole dealt board is taken, and "client x y" is printed first.
 //
 // Exits 1 if a cell shows neither black nor exactly one of the pictures.
 #include "support/boards.h"
+
+#include "drawing/picturenames.h"
 
 #include <QImage>
 #include <array>
@@ -16,11 +23,45 @@
 
 namespace {
 
+using pictureset = std::array<QImage, quarnix::picturekinds>;
+
 // The cell's inside, leaving out the outline pixels a selection may have drawn.
 bool sameinside(const QImage& shot, int left, int top, const QImage& picture) {
-    for (int y = 2; y < 78; ++y) {
-        for (int x = 2; x < 78; ++x) {
-            if ((shot.pixel(left + x, top + y) & 0xffffff) != (picture.pixel(x, y) & 0xffffff)) {
+    const int size = picture.width();
+    for (int y = 2; y < size - 2; ++y) {
+        for (int x = 2; x < size - 2; ++x) {
+            const QPoint at(left + x, top + y);
+            if (!shot.valid(at) ||
+                (shot.pixel(at) & 0xffffff) != (picture.pixel(x, y) & 0xffffff)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The kind shown in each cell, -1 where no picture matches.
+std::array<std::array<int, 9>, 9> readcells(const QImage& shot, const pictureset& pictures,
+                                            QPoint client, int cell) {
+    std::array<std::array<int, 9>, 9> kinds{};
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            kinds[r][c] = -1;
+            for (int k = 0; k < quarnix::picturekinds; ++k) {
+                if (sameinside(shot, client.x() + c * cell, client.y() + r * cell, pictures[k])) {
+                    kinds[r][c] = k;
+                    break;
+                }
+            }
+        }
+    }
+    return kinds;
+}
+
+bool wholedeal(const std::array<std::array<int, 9>, 9>& kinds) {
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            if (kinds[r][c] < 1) {
                 return false;
             }
         }
@@ -31,40 +72,51 @@ bool sameinside(const QImage& shot, int left, int top, const QImage& picture) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: boardreader <screenshot.png> <game folder> <x> <y>\n");
+    if (argc < 5 || argc > 7) {
+        std::fprintf(stderr,
+                     "usage: boardreader <screenshot.png> <game folder> <x> <y> [cell [rows]]\n");
         return 2;
     }
     const QImage shot =
         QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     const QString folder = QString::fromLocal8Bit(argv[2]);
-    const int clientx = std::atoi(argv[3]);
-    const int clienty = std::atoi(argv[4]);
-    const char* names[] = {"pot", "lsd", "heroin", "shroom", "ebomb", "coke", "2cb"};
-    std::array<QImage, 8> pictures;
+    QPoint client(std::atoi(argv[3]), std::atoi(argv[4]));
+    const int cell = argc >= 6 ? std::atoi(argv[5]) : 80;
+    const int searchrows = argc >= 7 ? std::atoi(argv[6]) : 0;
+    pictureset pictures;
     pictures[0] = QImage(80, 80, QImage::Format_RGB32);
     pictures[0].fill(Qt::black);
-    for (int k = 1; k <= 7; ++k) {
-        pictures[k] = QImage(folder + "/drugs/" + names[k - 1] + ".bmp")
-                          .convertToFormat(QImage::Format_RGB32);
+    for (int k = 1; k < quarnix::picturekinds; ++k) {
+        const QString path =
+            folder + "/" + QString::fromStdString(quarnix::hostpath(quarnix::picturenames[k]));
+        pictures[k] = QImage(path).convertToFormat(QImage::Format_RGB32);
         if (pictures[k].isNull()) {
-            std::fprintf(stderr, "boardreader: cannot read picture %s\n", names[k - 1]);
+            std::fprintf(stderr, "boardreader: cannot read picture %s\n", qPrintable(path));
             return 2;
         }
+    }
+    if (cell != 80) { // scaled the way the game's surface scales them
+        for (QImage& picture : pictures) {
+            picture = picture.scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    std::array<std::array<int, 9>, 9> kinds = readcells(shot, pictures, client, cell);
+    for (int down = 1; down <= searchrows && !wholedeal(kinds); ++down) {
+        const QPoint lower = client + QPoint(0, down);
+        const auto found = readcells(shot, pictures, lower, cell);
+        if (wholedeal(found)) {
+            client = lower;
+            kinds = found;
+        }
+    }
+    if (searchrows > 0) {
+        std::printf("client %d %d\n", client.x(), client.y());
     }
     quarnix::boardgrid b;
     bool allmatched = true;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            const int left = clientx + c * 80;
-            const int top = clienty + r * 80;
-            int kind = -1;
-            for (int k = 0; k <= 7; ++k) {
-                if (sameinside(shot, left, top, pictures[k])) {
-                    kind = k;
-                    break;
-                }
-            }
+            const int kind = kinds[r][c];
             // An unreadable cell counts as a kind of its own, matching no other.
             b(r, c) = static_cast<quarnix::int16>(kind >= 0 ? kind : 100 + r * 8 + c);
             allmatched = allmatched && kind >= 0;
@@ -77,9 +129,10 @@ int main(int argc, char** argv) {
             std::printf("%s none\n", label);
             return;
         }
-        std::printf("%s %d %d %d %d\n", label, clientx + m->from.column * 80 + 40,
-                    clienty + m->from.row * 80 + 40, clientx + m->to.column * 80 + 40,
-                    clienty + m->to.row * 80 + 40);
+        std::printf("%s %d %d %d %d\n", label, client.x() + m->from.column * cell + cell / 2,
+                    client.y() + m->from.row * cell + cell / 2,
+                    client.x() + m->to.column * cell + cell / 2,
+                    client.y() + m->to.row * cell + cell / 2);
     };
     print("move", quarnix::testing::findmove(b));
     // The last move in reading order is the first one on the board turned upside down.

@@ -1,5 +1,6 @@
 # Sourced by the end-to-end scripts: a private virtual X server, and finding windows on it.
-#   startxserver [extra Xvfb options]      sets DISPLAY and xserverpid
+#   startxserver [extra Xvfb options]      sets DISPLAY and xserverpid (screen: $XSCREEN, or
+#                                          1280x1100)
 #   viewablewindows <name>                 the mapped windows with exactly that name
 #   findwindow <name>                      the first of them, waiting up to 20 s
 #   look / settle ...                       xhelper's screen fingerprints (needs $tools)
@@ -9,7 +10,8 @@
 startxserver() {
   local numberfile
   numberfile=$(mktemp)
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1100x24 "$@" 3>"$numberfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${XSCREEN:-1280x1100}x24" "$@" \
+    3>"$numberfile" >/dev/null 2>&1 &
   xserverpid=$!
   for _ in $(seq 100); do
     [ -s "$numberfile" ] && break

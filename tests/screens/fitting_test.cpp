@@ -189,8 +189,12 @@ TEST_F(FittedWindowTest, TheMessageBoxHasRoomForItsTitleAndOnlyAClosebox) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("You Messed up"),
                     QStringLiteral("Must be ajacent!!!"), QMessageBox::Ok);
     preparemessagebox(box);
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    EXPECT_GE(box.minimumWidth(), title.horizontalAdvance(box.windowTitle()));
+    QTimer::singleShot(0, &box, [&box] {
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        EXPECT_GE(box.width(), title.horizontalAdvance(box.windowTitle()) + 100);
+        box.accept();
+    });
+    box.exec(); // it takes its size as it shows
     const Qt::WindowFlags flags = box.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);

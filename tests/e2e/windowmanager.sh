@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# The real game under a real window manager (openbox), with real X input: every window's
+# close box and Alt+F4, minimising and restoring with the board repainted pixel for pixel,
+# the warning box's whole title, and a move played on a 1280 x 720 screen, where the window
+# must show whole. Starts its own private X servers.
+#
+#   windowmanager.sh <game folder> <tools folder> <screenshot folder>
+set -euo pipefail
+mkdir -p "$3"
+game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd) shots=$(cd "$3" && pwd)
+work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cp -r "$game"/. "$work"
+cd "$work"
+
+fail() { echo "FAIL: $*" >&2; import -window root "$shots/wm-failed.png" 2>/dev/null || true; exit 1; }
+step() { echo "-- $*"; }
+gone() {
+  for _ in $(seq 100); do
+    [ -z "$(viewablewindows "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+ended() { # waits for the game to end; fails unless its status is 0
+  local status=0
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "$1: the game still runs"
+  wait "$pid" || status=$?
+  [ $status -eq 0 ] || fail "$1: the game ended with status $status"
+}
+startwm() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+# X Y WIDTH HEIGHT of a window's client, and its frame's extents left right top bottom.
+geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  WIDTH=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+  HEIGHT=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+  read -r fl fr ft fb < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+}
+closebox() { # the close button sits at the right end of the title bar
+  geometry "$1"
+  xdotool mousemove $((X + WIDTH + fr - 10)) $((Y - ft / 2)) click 1
+}
+altf4() { xdotool windowactivate --sync "$1" key alt+F4; }
+openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
+startgame() {
+  ./quarnix 2>>"$work/stderr" &
+  pid=$!
+  wid=$(findwindow Quarnix) || fail "the game window did not show"
+  xdotool windowactivate --sync "$wid"
+}
+deal() {
+  geometry "$wid"
+  local before
+  before=$(look $X $Y $WIDTH $HEIGHT)
+  xdotool key F2
+  settlescreen "$before" $X $Y $WIDTH $HEIGHT || fail "the board did not settle after F2"
+}
+
+XSCREEN=1280x1100 startxserver
+startwm
+
+step "the game window's close box and Alt+F4 end the game"
+startgame
+closebox "$wid"
+ended "close box"
+startgame
+altf4 "$wid"
+ended "Alt+F4"
+
+step "minimised and restored, the board is repainted pixel for pixel"
+startgame
+deal
+geometry "$wid"
+board="$X $((Y + 40)) $WIDTH $((HEIGHT - 40))" # below the menu bar
+before=$(look $board)
+xdotool windowminimize --sync "$wid"
+gone Quarnix || fail "the game window did not go"
+xdotool windowactivate --sync "$wid"
+findwindow Quarnix >/dev/null || fail "the game window did not come back"
+settlescreen "" $board || fail "the restored window did not settle"
+[ "$(look $board)" = "$before" ] || { import -window root "$shots/wm-restored.png"; fail "the restored board differs"; }
+echo "ok: restored board identical"
+
+for way in closebox altf4; do
+  step "High Scores and About closed by $way return to the game"
+  xdotool windowactivate --sync "$wid"
+  openmenu alt+g
+  xdotool key s
+  scores=$(findwindow "High Scores") || fail "the high-score window did not show"
+  $way "$scores"
+  findwindow Quarnix >/dev/null || fail "$way on High Scores did not bring the game back"
+  gone "High Scores" || fail "the high-score window stayed"
+  xdotool windowactivate --sync "$wid"
+  openmenu alt+h
+  xdotool key Down Return
+  about=$(findwindow Form1) || fail "the About window did not show"
+  [ "$way" = closebox ] && import -window root "$shots/wm-about.png"
+  $way "$about"
+  findwindow Quarnix >/dev/null || fail "$way on About did not bring the game back"
+  gone Form1 || fail "the About window stayed"
+done
+
+step "the warning box shows its whole title and only a close box"
+xdotool windowactivate --sync "$wid"
+geometry "$wid"
+# Cells (1, 1) and (1, 3): two apart. The client area starts below a menu bar of about 20
+# pixels; a cell is 80 pixels at this size, so the presses land inside the cells.
+xdotool mousemove $((X + 120)) $((Y + 20 + 120)) click 1 mousemove $((X + 280)) $((Y + 20 + 120)) click 1
+box=$(findwindow "You Messed up") || fail "the warning did not show"
+settlescreen "" || fail "the warning did not settle"
+import -window root "$shots/wm-warning.png"
+geometry "$box"
+titlewidth=$(convert -font DejaVu-Sans-Bold -pointsize 8 -density 96 label:"You Messed up" -format %w info:)
+[ "$WIDTH" -ge $((titlewidth + 40)) ] || fail "the warning box is $WIDTH pixels wide; its title needs $titlewidth and its close box"
+echo "ok: warning box $WIDTH pixels wide, title $titlewidth"
+xdotool windowactivate --sync "$box" key Return
+gone "You Messed up" || fail "the warning stayed"
+closebox "$wid"
+ended "close box after the other windows"
+kill "$xserverpid"
+
+step "a 1280 x 720 screen shows the whole window, and a move plays there"
+XSCREEN=1280x720 startxserver
+startwm
+startgame
+geometry "$wid"
+[ $((X - fl)) -ge 0 ] && [ $((Y - ft)) -ge 0 ] && [ $((X + WIDTH + fr)) -le 1280 ] &&
+  [ $((Y + HEIGHT + fb)) -le 720 ] ||
+  fail "the window ($((X - fl)),$((Y - ft)) to $((X + WIDTH + fr)),$((Y + HEIGHT + fb))) leaves the screen"
+deal
+cell=$(( (WIDTH * 80 + 479) / 958 ))
+for attempt in 1 2 3 4 5; do
+  import -window root "$shots/wm-720-dealt.png"
+  dealt=$("$tools/boardreader" "$shots/wm-720-dealt.png" "$work" "$X" "$Y" "$cell" 48) ||
+    fail "the dealt board could not be read at $cell pixels a cell:"$'\n'"$dealt"
+  move=$(echo "$dealt" | grep '^move')
+  [ "$move" != "move none" ] && break
+  deal
+done
+[ "$move" != "move none" ] || fail "five deals in a row had no legal move"
+read -r _ x1 y1 x2 y2 <<<"$move"
+read -r _ cx cy <<<"$(echo "$dealt" | grep '^client')"
+before=$(look $X $Y $WIDTH $HEIGHT)
+xdotool mousemove "$x1" "$y1" click 1 mousemove "$x2" "$y2" click 1
+settlescreen "$before" $X $Y $WIDTH $HEIGHT || fail "the board did not settle after the move"
+import -window root "$shots/wm-720-moved.png"
+moved=$("$tools/boardreader" "$shots/wm-720-moved.png" "$work" "$cx" "$cy" "$cell") ||
+  fail "the board after the move could not be read:"$'\n'"$moved"
+[ "$(echo "$moved" | head -8)" != "$(echo "$dealt" | grep -v '^client' | head -8)" ] ||
+  fail "the move changed nothing"
+echo "ok: 1280 x 720: window inside the screen, cells of $cell pixels, a move played"
+closebox "$wid"
+ended "close box on 1280 x 720"
+echo "windowmanager: all steps passed"
