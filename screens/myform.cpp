@@ -107,8 +107,8 @@ void MyForm::buildmenus() {
 // Made back to front, so each control lies in front of those made before it (Label1 was
 // made first).
 void MyForm::buildcontrols() {
-    setFont(defaultfont(map_));
-    const QFont plain = font();
+    area_->setFont(defaultfont(map_)); // the menu bar keeps the system's size
+    const QFont plain = area_->font();
     setuplabel(label1_, twiprect(map_, 11400, 1560, 2535, 975), QString(), framered, Qt::black,
                gamefont(map_, QStringLiteral("Comic Sans MS"), 24));
     label1_->setObjectName(QStringLiteral("Label1"));
