@@ -2,11 +2,12 @@
 
 namespace quarnix {
 
-pacedview::pacedview(const gamestate& live, screenview& target, std::function<void()> present)
-    : live_(live), target_(target), present_(std::move(present)) {
+pacedview::pacedview(const gamestate& live, screenview& target, std::function<void()> present,
+                     std::function<clock::time_point()> now)
+    : live_(live), target_(target), present_(std::move(present)), now_(std::move(now)) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(std::chrono::milliseconds(16));
-    QObject::connect(&timer_, &QTimer::timeout, [this] { play(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }
 
 void pacedview::setpresentinterval(std::chrono::milliseconds interval) {
@@ -33,6 +34,14 @@ void pacedview::endframe() {
 }
 
 void pacedview::record(viewcall call) {
+    if (std::holds_alternative<framecall>(call)) {
+        if (!tilesinframe_) {
+            return; // a frame that drew nothing costs no time
+        }
+        tilesinframe_ = false;
+    } else if (std::holds_alternative<tilecall>(call)) {
+        tilesinframe_ = true;
+    }
     const bool animates =
         std::holds_alternative<tilecall>(call) || std::holds_alternative<framecall>(call);
     // Anything that does not animate is drawn at once while nothing waits before it.
@@ -40,13 +49,10 @@ void pacedview::record(viewcall call) {
         execute(call);
         return;
     }
-    if (queue_.empty() && std::holds_alternative<framecall>(call)) {
-        return; // a frame that drew nothing costs no time
-    }
     if (queue_.empty()) {
-        nextframe_ = clock::now();
         timer_.start();
     }
+    framesqueued_ += std::holds_alternative<framecall>(call) ? 1 : 0;
     queue_.push_back(std::move(call));
 }
 
@@ -57,26 +63,53 @@ void pacedview::execute(const viewcall& call) {
         target_.markcell(m->x, m->y, m->colour);
     } else if (const auto* t = std::get_if<tilecall>(&call)) {
         target_.drawtileat(t->x, t->y, t->kind);
-        framedrawn_ = true;
     } else if (const auto* s = std::get_if<scorecall>(&call)) {
         target_.showscore(s->text);
     } else if (const auto* w = std::get_if<warncall>(&call)) {
         present_();
+        const clock::time_point shown = now_();
         target_.warn(w->prompt, w->title);
-        nextframe_ = clock::now(); // the time the message was up is not made up for
-    } else if (std::holds_alternative<framecall>(call) && framedrawn_) {
-        framedrawn_ = false;
-        nextframe_ += frametime_;
+        start_ += now_() - shown; // the time the message was up is not made up for
     }
 }
 
-void pacedview::play() {
-    if (inplay_) {
-        return; // a message box is up inside an earlier tick
+// The whole playback is recorded before its first tick, so its length is known here.
+void pacedview::beginplayback(clock::time_point now) {
+    started_ = true;
+    start_ = now;
+    framesshown_ = 0;
+    const clock::duration base = frametime_;
+    const clock::duration atbase = base * framesqueued_;
+    playbackframetime_ =
+        atbase <= longestplayback || framesqueued_ == 0
+            ? base
+            : std::chrono::duration_cast<clock::duration>(longestplayback) / framesqueued_;
+}
+
+void pacedview::tick() {
+    if (inplay_ || queue_.empty()) {
+        return; // a message box is up inside an earlier tick, or nothing is left to play
     }
     inplay_ = true;
-    const clock::time_point now = clock::now();
-    while (!queue_.empty() && nextframe_ <= now) {
+    const clock::time_point now = now_();
+    if (!started_) {
+        beginplayback(now);
+    }
+    // Frame n (from 0) is due playbackframetime * n after the start.
+    const long due = static_cast<long>((now - start_) / playbackframetime_) + 1;
+    while (!queue_.empty()) {
+        const viewcall& next = queue_.front();
+        if (std::holds_alternative<tilecall>(next) && !inframe_) {
+            if (framesshown_ >= due) {
+                break; // the next frame's time has not come
+            }
+            inframe_ = true;
+        }
+        if (std::holds_alternative<framecall>(next)) {
+            inframe_ = false;
+            ++framesshown_;
+            --framesqueued_;
+        }
         const viewcall call = std::move(queue_.front());
         queue_.pop_front();
         execute(call);
@@ -85,6 +118,7 @@ void pacedview::play() {
     present_();
     if (queue_.empty()) {
         timer_.stop();
+        started_ = false;
         if (redrawpending_) {
             redrawpending_ = false;
             redraw();

@@ -2,10 +2,15 @@
 //
 // The rules draw every animation frame back to back and return only once the board is
 // settled. This view records what they draw, in order, and a timer plays it back onto the
-// screen view: one frame per frame time, shown at the display's refresh rate. Recording keeps
-// the rules plain synchronous code, and the event loop stays free while the frames play, so
-// the window keeps repainting and closes at once. Every frame is played, none skipped: each
-// frame's black outline is what wipes the trail of the one before.
+// screen view, presenting at the display's refresh what was drawn since the last present.
+// Recording keeps the rules plain synchronous code, and the event loop stays free while the
+// frames play, so the window keeps repainting and closes at once. Every frame is played, none
+// skipped: each frame's black outline is what wipes the trail of the one before.
+//
+// The pace: a frame every baseframetime, so that a tile dropping one row is seen moving over
+// several presents. A playback that would take longer than longestplayback at that pace
+// plays all its frames evenly faster, so that it takes just that long: no cascade, nor the
+// refill of a whole empty board, keeps the player waiting longer.
 //
 // While frames are still playing the game underneath is already settled, so commands from
 // the player wait in order and run once the playback has finished.
@@ -28,15 +33,17 @@ namespace quarnix {
 class pacedview final : public boardview {
   public:
     using clock = std::chrono::steady_clock;
-    // How long one animation frame stays on the surface before the next.
-    static constexpr std::chrono::microseconds defaultframetime{1000};
+    static constexpr std::chrono::microseconds baseframetime{500};
+    static constexpr std::chrono::milliseconds longestplayback{1800};
 
     // `live` is the game the rules change; each redraw takes a copy of its board and
     // selection, so the screen shows them as they were when the redraw was asked for.
-    // `present` shows what has been drawn on the target so far.
-    pacedview(const gamestate& live, screenview& target, std::function<void()> present);
+    // `present` shows what has been drawn on the target since the last present. `now` is the
+    // clock the pace is kept by.
+    pacedview(const gamestate& live, screenview& target, std::function<void()> present,
+              std::function<clock::time_point()> now = clock::now);
 
-    // Zero plays everything at once, as the rules draw it.
+    // The base frame time; zero plays everything at once, as the rules draw it.
     void setframetime(std::chrono::microseconds frametime) { frametime_ = frametime; }
     void setpresentinterval(std::chrono::milliseconds interval);
 
@@ -55,6 +62,13 @@ class pacedview final : public boardview {
     void dropwaiting() { waiting_.clear(); }
     // Redraws the board from the live game; during a playback, once it has finished.
     void redraw();
+
+    // Plays the frames that are due by now, then presents. The timer calls it at every
+    // refresh of the display; tests call it themselves, with a clock of their own.
+    void tick();
+    // Frames of the current (or last) playback shown so far, and how long each one stays.
+    long framesshown() const { return framesshown_; }
+    clock::duration playbackframetime() const { return playbackframetime_; }
 
   private:
     struct boardcall {
@@ -77,18 +91,24 @@ class pacedview final : public boardview {
 
     void record(viewcall call);
     void execute(const viewcall& call);
-    void play();
+    void beginplayback(clock::time_point now);
     void runwaitingcommands();
 
     const gamestate& live_;
     screenview& target_;
     std::function<void()> present_;
-    std::chrono::microseconds frametime_ = defaultframetime;
+    std::function<clock::time_point()> now_;
+    std::chrono::microseconds frametime_ = baseframetime;
     QTimer timer_;
     std::deque<viewcall> queue_;
     std::deque<std::function<void()>> waiting_;
-    clock::time_point nextframe_;
-    bool framedrawn_ = false;
+    long framesqueued_ = 0;     // frames recorded and not yet shown
+    bool tilesinframe_ = false; // a tile was recorded since the last frame's end
+    bool started_ = false;      // the playback under way has its start and pace
+    bool inframe_ = false;      // the playback is between a frame's first tile and its end
+    clock::time_point start_;   // when the playback's first frame was due
+    clock::duration playbackframetime_{};
+    long framesshown_ = 0;
     bool inplay_ = false;
     bool incommand_ = false;
     bool redrawpending_ = false;

@@ -25,6 +25,8 @@ void surface::resize(QSize logicalsize, double pixelratio, double fit) {
         scaledpictures_.clear();
     }
     image_ = std::move(resized);
+    damage_ = image_.rect();
+    inked_ = samescale ? inked_ : QRect();
     logicalsize_ = logicalsize;
     pixelratio_ = pixelratio;
     fit_ = fit;
@@ -32,12 +34,36 @@ void surface::resize(QSize logicalsize, double pixelratio, double fit) {
 
 void surface::clear() {
     image_.fill(background_);
+    damage_ |= inked_; // the rest already shows the background
+    inked_ = QRect();
+}
+
+void surface::drawnon(const QRect& device) {
+    const QRect within = device & image_.rect();
+    damage_ |= within;
+    inked_ |= within;
+}
+
+QRect surface::takedamage() {
+    const QRect device = damage_;
+    damage_ = QRect();
+    if (device.isEmpty()) {
+        return {};
+    }
+    // Whole logical pixels that cover every damaged device pixel.
+    const int left = static_cast<int>(std::floor(device.left() / pixelratio_));
+    const int top = static_cast<int>(std::floor(device.top() / pixelratio_));
+    const int right = static_cast<int>(std::ceil((device.right() + 1) / pixelratio_));
+    const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / pixelratio_));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 void surface::paintpicture(int x, int y, const QImage& picture) {
     QPainter painter(&image_);
     const QPoint corner(devicepixel(x, scale()), devicepixel(y, scale()));
-    painter.drawImage(corner, picture.devicePixelRatio() == scale() ? picture : scaled(picture));
+    const QImage& shown = picture.devicePixelRatio() == scale() ? picture : scaled(picture);
+    painter.drawImage(corner, shown);
+    drawnon(QRect(corner, shown.size()));
 }
 
 const QImage& surface::scaled(const QImage& picture) {
@@ -62,6 +88,7 @@ void surface::outline(int x1, int y1, int x2, int y2) {
     painter.fillRect(QRect(QPoint(left, bottom - line + 1), QPoint(right, bottom)), c);
     painter.fillRect(QRect(QPoint(left, top), QPoint(left + line - 1, bottom)), c);
     painter.fillRect(QRect(QPoint(right - line + 1, top), QPoint(right, bottom)), c);
+    drawnon(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void surface::present(QPainter& painter, const QRect& exposed) const {

@@ -35,6 +35,9 @@ class surface {
     void outline(int x1, int y1, int x2, int y2);
 
     const QImage& image() const { return image_; }
+    // The part of the surface, in logical pixels, drawn on since the last time this was
+    // asked: what a present has to show. Forgets it.
+    QRect takedamage();
     // Shows the surface 1:1 on a widget's painter at the widget's top-left corner.
     void present(QPainter& painter, const QRect& exposed) const;
 
@@ -43,6 +46,7 @@ class surface {
     QColor drawcolour_ = Qt::black;
     // Device pixels to a twip-pixel: the pixel ratio times the fit.
     double scale() const { return pixelratio_ * fit_; }
+    void drawnon(const QRect& device);
     const QImage& scaled(const QImage& picture);
 
     QSize logicalsize_;
@@ -50,6 +54,8 @@ class surface {
     double fit_ = 1.0;
     QImage image_;
     std::unordered_map<qint64, QImage> scaledpictures_;
+    QRect damage_; // device pixels drawn on since the last present
+    QRect inked_;  // device pixels drawn on since the last clear: what a clear must wipe
 };
 
 } // namespace quarnix

@@ -19,9 +19,13 @@ void boardarea::setmap(const twipmap& map) {
     fitsurface();
 }
 
+// Only what was drawn since the last present goes to the screen.
 void boardarea::present() {
-    presenting_ = true;
-    update();
+    const QRect damaged = canvas_.takedamage();
+    if (!damaged.isEmpty()) {
+        presenting_ = true;
+        update(damaged);
+    }
 }
 
 void boardarea::fitsurface() {

@@ -6,7 +6,7 @@ quarnix_packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
-  libxcb1-dev xvfb xauth xdotool x11-utils imagemagick openbox
+  libxcb1-dev libxcb-damage0-dev libxcb-xfixes0-dev libxcb-xtest0-dev xvfb xauth xdotool x11-utils imagemagick openbox
   fonts-comic-neue fonts-urw-base35
   dpkg-dev desktop-file-utils appstream lintian
 )

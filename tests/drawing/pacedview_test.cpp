@@ -1,13 +1,18 @@
-// The paced animation on the offscreen platform, with a short frame time.
+// The paced animation on the offscreen platform: in real time with a short frame time, and
+// on a clock of the test's own for the pace itself.
 #include "support/rulesfixture.h"
 
 #include "drawing/pacedview.h"
 #include "drawing/screenview.h"
+#include "rules/clickat.h"
 #include "rules/swaptiles.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace quarnix {
 namespace {
@@ -31,13 +36,30 @@ class unpacedview final : public boardview {
     unpacedview(const gamestate& live, screenview& target) : live_(live), target_(target) {}
     void drawboard() override { target_.drawboard(boardsnapshot::of(live_)); }
     void markcell(int x, int y, int colour) override { target_.markcell(x, y, colour); }
-    void drawtileat(int x, int y, int kind) override { target_.drawtileat(x, y, kind); }
+    void drawtileat(int x, int y, int kind) override {
+        target_.drawtileat(x, y, kind);
+        drawtile();
+    }
     void showscore(const std::string& text) override { target_.showscore(text); }
     void warn(const std::string& prompt, const std::string& title) override {
         target_.warn(prompt, title);
     }
+    // Frames are counted as the paced view counts them: those that drew a tile.
+    void endframe() override {
+        if (tiles_ > 0) {
+            ++frames;
+            if (onframe) {
+                onframe(frames);
+            }
+        }
+        tiles_ = 0;
+    }
+    void drawtile() { ++tiles_; }
+    long frames = 0;
+    std::function<void(long)> onframe;
 
   private:
+    int tiles_ = 0;
     const gamestate& live_;
     screenview& target_;
 };
@@ -149,6 +171,103 @@ TEST_F(PacedViewTest, AtZeroFrameTimeEverythingIsDrawnAsItComes) {
     swaptiles(g);
     EXPECT_FALSE(paced.playing());
     EXPECT_EQ(target.canvas.image(), unpacedswap());
+}
+
+// The pace on a clock of the test's own: which frames each present shows, and that the
+// screen, updated only where a present says it changed, shows just what the rules drew.
+class PaceTest : public ::testing::Test {
+  protected:
+    PaceTest() {
+        target.canvas.takedamage();
+        onscreen = target.canvas.image();
+    }
+    void tickat(std::chrono::duration<double, std::milli> t) {
+        now = pacedview::clock::time_point() +
+              std::chrono::duration_cast<pacedview::clock::duration>(t);
+        paced.tick();
+    }
+    // What the present shows: the damaged part of the surface, copied to the screen.
+    void present() {
+        const QRect damaged = target.canvas.takedamage();
+        if (!damaged.isEmpty()) {
+            QPainter(&onscreen).drawImage(damaged.topLeft(), target.canvas.image().copy(damaged));
+        }
+        shown.push_back(paced.framesshown());
+    }
+    // The same rules drawn straight onto a screen, pictures taken after the frames asked for.
+    std::map<long, QImage> unpaced(const std::function<void(game&)>& rules,
+                                   const std::vector<long>& frames) {
+        screen direct(pictures);
+        gamestate copy = readytoswap();
+        copy.board = state.board;
+        unpacedview view(copy, direct.view);
+        std::map<long, QImage> pictured;
+        view.onframe = [&](long n) {
+            if (std::find(frames.begin(), frames.end(), n) != frames.end()) {
+                pictured[n] = direct.canvas.image();
+            }
+        };
+        testing::scriptedrandom random;
+        testing::fixedclock clock;
+        game other{copy, view, random, clock};
+        rules(other);
+        return pictured;
+    }
+
+    picturetable pictures{initpictures()};
+    gamestate state = readytoswap();
+    screen target{pictures};
+    QImage onscreen;
+    std::vector<long> shown;
+    pacedview::clock::time_point now;
+    pacedview paced{state, target.view, [this] { present(); }, [this] { return now; }};
+    testing::scriptedrandom random;
+    testing::fixedclock clock;
+    game g{state, paced, random, clock};
+};
+
+// A frame every half millisecond: a swap's 121 frames take 60 ms, seen on four presents at
+// 60 Hz, so a tile moving one cell is seen moving.
+TEST_F(PaceTest, AtTheBasePaceEachPresentShowsTheFramesDueByThen) {
+    const std::map<long, QImage> expected =
+        unpaced([](game& other) { swaptiles(other); }, {1, 34, 67, 101, 121});
+    swaptiles(g);
+    EXPECT_EQ(paced.framesshown(), 0); // recorded, nothing shown yet
+    for (const double t : {0.0, 1000 / 60.0, 2000 / 60.0, 3000 / 60.0, 60.0}) {
+        tickat(std::chrono::duration<double, std::milli>(t));
+        ASSERT_EQ(onscreen, target.canvas.image()) << "a change was not presented at " << t;
+        ASSERT_EQ(onscreen, expected.at(shown.back())) << "frame " << shown.back();
+    }
+    EXPECT_EQ(shown, (std::vector<long>{1, 34, 67, 101, 121}));
+    EXPECT_EQ(paced.playbackframetime(), pacedview::baseframetime);
+    EXPECT_FALSE(paced.playing());
+}
+
+// The refill of a whole empty board is tens of thousands of frames: they all play, evenly
+// faster, within the longest playback.
+TEST_F(PaceTest, ALongPlaybackSpeedsUpToEndInTime) {
+    state.board = {};
+    for (int c = 1; c <= 8; ++c) { // refills to the pattern, which holds no run
+        std::vector<int> column{7};
+        for (int r = 8; r >= 1; --r) {
+            column.push_back(testing::patternkind(r, c));
+        }
+        random.queuekinds(column);
+    }
+    clickat(g, 4800, 4800);
+    clickat(g, 6000, 4800);
+    ASSERT_TRUE(paced.playing());
+    tickat(0ms);
+    const long total = static_cast<long>(pacedview::longestplayback / paced.playbackframetime());
+    EXPECT_GT(total, 10000);
+    EXPECT_LT(paced.playbackframetime(), pacedview::baseframetime);
+    tickat(900ms);
+    EXPECT_NEAR(paced.framesshown(), total / 2, total / 100);
+    EXPECT_TRUE(paced.playing());
+    tickat(1800ms);
+    EXPECT_FALSE(paced.playing());
+    EXPECT_GE(paced.framesshown(), total - 1);
+    EXPECT_EQ(onscreen, target.canvas.image());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Reads the board off a screenshot of the game: which of the seven pictures sits in each
 // cell. Prints the eight rows of kinds (0 for a black cell), then the first swap in reading
 // order that lines up a run, as two screen points: "move x1 y1 x2 y2" (or "move none"), and
-// the last one, whose drops take longest: "last x1 y1 x2 y2" (or "last none").
+// the last one, whose drops take longest: "last x1 y1 x2 y2" (or "last none"), and a swap of
+// neighbours that lines up nothing: "idle x1 y1 x2 y2" (or "idle none").
 //
 //   boardreader <screenshot.png> <game folder> <client x> <client y> [<cell> [<rows>]]
 //
@@ -148,5 +149,16 @@ int main(int argc, char** argv) {
                                            {9 - last->from.row, 9 - last->from.column}};
     }
     print("last", last);
+    std::optional<quarnix::testing::legalmove> idle;
+    for (int r = 1; r <= 8 && !idle; ++r) {
+        for (int c = 1; c + 1 <= 8 && !idle; ++c) {
+            quarnix::boardgrid trial = b;
+            std::swap(trial(r, c), trial(r, c + 1));
+            if (!quarnix::testing::hasrun(trial)) {
+                idle = quarnix::testing::legalmove{{r, c}, {r, c + 1}};
+            }
+        }
+    }
+    print("idle", idle);
     return allmatched ? 0 : 1;
 }

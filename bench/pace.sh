@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# How briskly moves play on screen, measured from outside on the real program: under a
+# private Xvfb, plays valid moves found on the screen, and now and then a swap that lines up
+# nothing, through real X input, and times each with movetimer (X Damage events). With a
+# second game folder, the two builds take turns, a fresh game each turn, for before/after
+# figures from interleaved runs.
+#
+#   bench/pace.sh <tools folder> <game folder> [<second game folder>] [moves per build]
+#
+# <tools folder> holds boardreader, xhelper and movetimer: for example build/rel/tests with
+# build/rel/bench/movetimer beside it; run from a release build:
+#   cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=Release && cmake --build build/rel
+#   bench/pace.sh build/rel/tests build/rel/game
+set -euo pipefail
+tools=$(cd "$1" && pwd)
+movetimer=${MOVETIMER:-$tools/../bench/movetimer}
+games=("$(cd "$2" && pwd)")
+[ $# -ge 3 ] && [ -d "$3" ] && games+=("$(cd "$3" && pwd)")
+moves=${4:-24}
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xserver.sh"
+work=$(mktemp -d)
+startxserver
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+clientx=207 clienty=266
+client="$clientx $clienty 958 795"
+perturn=6
+
+# play <build index> <moves>: one game of that build, its moves' figures appended to its file.
+play() {
+  local b=$1 count=$2 game=${games[$1]} pid wid before board line kind
+  cp -r "$game"/. "$work/game$b"
+  (cd "$work/game$b" && exec ./quarnix 2>/dev/null) &
+  pid=$!
+  wid=$(findwindow Quarnix)
+  xdotool windowfocus --sync "$wid"
+  before=$(look $client)
+  xdotool key F2
+  settlescreen "$before" $client
+  for n in $(seq "$count"); do
+    import -window root "$work/shot.png"
+    board=$("$tools/boardreader" "$work/shot.png" "$work/game$b" $clientx $clienty) || break
+    # Every fourth is a swap that lines up nothing.
+    if [ $((n % 4)) -eq 0 ]; then kind=idle; else kind=move; fi
+    line=$(grep "^$kind" <<<"$board")
+    if [ "$line" = "$kind none" ]; then
+      before=$(look $client); xdotool key F2; settlescreen "$before" $client; continue
+    fi
+    read -r _ x1 y1 x2 y2 <<<"$line"
+    echo "$kind $("$movetimer" "$wid" "$pid" "$xserverpid" "$x1" "$y1" "$x2" "$y2")" >>"$work/results$b"
+  done
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  rm -rf "$work/game$b"
+}
+
+done=0
+while [ "$done" -lt "$moves" ]; do
+  for b in "${!games[@]}"; do play "$b" "$perturn"; done
+  done=$((done + perturn))
+done
+
+# field <name> <kind>: the figures named, of the moves of that kind.
+summary() {
+  local file=$1 kind=$2 name=$3
+  awk -v k="$kind" -v f="$name" '$1 == k { for (i = 2; i < NF; i += 2) if ($i == f) print $(i + 1) }' "$file" |
+    sort -n | awk '{ v[NR] = $1 } END {
+      if (NR == 0) { print "-"; exit }
+      m = v[int((NR + 1) / 2)]; p = v[int(NR * 0.9 + 0.999)]; if (p == "") p = v[NR]
+      printf "%s (p90 %s, max %s)", m, p, v[NR] }'
+}
+for b in "${!games[@]}"; do
+  file="$work/results$b"
+  echo "== ${games[$b]}: $(grep -c '^move' "$file") valid moves, $(grep -c '^idle' "$file") idle swaps; medians"
+  for kind in move idle; do
+    echo "  $kind: click to still $(summary "$file" $kind still) ms; first change $(summary "$file" $kind first) ms"
+    echo "        presents $(summary "$file" $kind presents); gaps median $(summary "$file" $kind gapmedian), p95 $(summary "$file" $kind gap95), max $(summary "$file" $kind gapmax) ms"
+    echo "        pixels pushed $(summary "$file" $kind pixels); CPU game $(summary "$file" $kind gamecpu) ms, X server $(summary "$file" $kind xcpu) ms"
+  done
+  cp "$file" "${RESULTS:-/tmp}/pace-results-$b.txt"
+done
