@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -30,28 +31,20 @@ double millis(clock_type::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// CPU time of a process in ms, from /proc.
+// CPU time of a process in ms, all its threads together, from the scheduler's own count in
+// nanoseconds (/proc/<pid>/task/<tid>/schedstat), which is finer than the clock ticks of stat.
 double cpums(long pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const std::size_t close = line.rfind(')');
-    if (close == std::string::npos) {
-        return 0;
-    }
-    std::vector<std::string> fields;
-    std::string field;
-    for (std::size_t i = close + 2; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == ' ') {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field.push_back(line[i]);
+    double total = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds) {
+            total += nanoseconds / 1e6;
         }
     }
-    // utime and stime are the 14th and 15th fields; fields[0] is the 3rd.
-    const double ticks = std::stod(fields.at(11)) + std::stod(fields.at(12));
-    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return total;
 }
 
 void click(xcb_connection_t* x, xcb_window_t root, int px, int py) {
@@ -156,7 +149,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("first %.1f still %.1f presents %zu gapmedian %.1f gap95 %.1f gapmax %.1f "
-                "pixels %ld gamecpu %.0f xcpu %.0f\n",
+                "pixels %ld gamecpu %.1f xcpu %.1f\n",
                 millis(presents.front().at - start), millis(presents.back().at - start),
                 presents.size(), percentile(gaps, 0.5), percentile(gaps, 0.95),
                 percentile(gaps, 1.0), pixels, gamecpu, xcpu);

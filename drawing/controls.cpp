@@ -102,6 +102,13 @@ shapewidget::shapewidget(QWidget* parent, const twipmap& map, QRect twips, outli
     const int outside = static_cast<int>(std::ceil(border_ / 2)) + 1;
     setGeometry(shape.adjusted(-outside, -outside, outside, outside));
     shape_ = QRectF(outside, outside, shape.width(), shape.height());
+    // The widget covers only its border's band, so drawing inside the frame (the board's
+    // frames hold the whole board) never makes it paint again.
+    const int band = outside +
+                     static_cast<int>(std::ceil(
+                         kind == outline::rectangle ? border_ : std::max(border_, radius_))) +
+                     1;
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(band, band, -band, -band)));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     markdecorative(this);

@@ -51,6 +51,9 @@ void pacedview::record(viewcall call) {
     }
     if (queue_.empty()) {
         timer_.start();
+        // The first frame shows as soon as the command that drew it has returned.
+        QMetaObject::invokeMethod(
+            &timer_, [this] { tick(); }, Qt::QueuedConnection);
     }
     framesqueued_ += std::holds_alternative<framecall>(call) ? 1 : 0;
     queue_.push_back(std::move(call));
