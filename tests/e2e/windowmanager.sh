@@ -122,7 +122,9 @@ box=$(findwindow "You Messed up") || fail "the warning did not show"
 settlescreen "" || fail "the warning did not settle"
 import -window root "$shots/wm-warning.png"
 geometry "$box"
-titlewidth=$(convert -font DejaVu-Sans-Bold -pointsize 8 -density 96 label:"You Messed up" -format %w info:)
+# openbox writes titles in bold sans at 8 points
+titlefont=$(fc-match -f '%{file}' 'sans:bold')
+titlewidth=$(convert -font "$titlefont" -pointsize 8 -density 96 label:"You Messed up" -format %w info:)
 [ "$WIDTH" -ge $((titlewidth + 40)) ] || fail "the warning box is $WIDTH pixels wide; its title needs $titlewidth and its close box"
 echo "ok: warning box $WIDTH pixels wide, title $titlewidth"
 xdotool windowactivate --sync "$box" key Return
