@@ -20,13 +20,6 @@ client="$clientx $clienty 958 795"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
-gone() {
-  for _ in $(seq 100); do
-    [ -z "$(viewablewindows "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 shot() { import -window root "$shots/$1.png"; }
 readboard() { shot "$1"; "$tools/boardreader" "$shots/$1.png" "$work" $clientx $clienty; }
 # Opens a menu by its key and waits until it shows.

@@ -16,13 +16,6 @@ cd "$work"
 
 fail() { echo "FAIL: $*" >&2; import -window root "$shots/wm-failed.png" 2>/dev/null || true; exit 1; }
 step() { echo "-- $*"; }
-gone() {
-  for _ in $(seq 100); do
-    [ -z "$(viewablewindows "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 ended() { # waits for the game to end; fails unless its status is 0
   local status=0
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

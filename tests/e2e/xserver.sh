@@ -3,6 +3,7 @@
 #                                          1280x1100)
 #   viewablewindows <name>                 the mapped windows with exactly that name
 #   findwindow <name>                      the first of them, waiting up to 20 s
+#   gone <name>                            waits up to 10 s until none is mapped
 #   look / settle ...                       xhelper's screen fingerprints (needs $tools)
 # The server picks its own display number, so runs side by side never share one. It never
 # resets: a server that resets when its last client leaves refuses a client that is still
@@ -37,6 +38,14 @@ findwindow() {
   for _ in $(seq 200); do
     w=$(viewablewindows "$1" | head -1)
     [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+gone() {
+  for _ in $(seq 100); do
+    [ -z "$(viewablewindows "$1")" ] && return 0
     sleep 0.1
   done
   return 1
