@@ -4,10 +4,19 @@ set(CPACK_PACKAGE_VENDOR "The Quarnix developers")
 set(CPACK_PACKAGE_CONTACT "The Quarnix developers <developers@quarnix.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile-matching game on an eight by eight board")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY quarnix)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package installs under the prefix the build was configured with (scripts/package: /usr),
+# where its menu entry looks for the launcher.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_FILE_NAME quarnix_${PROJECT_VERSION}_amd64)
+# Debian's name for this machine's architecture (amd64, arm64, ...).
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE QUARNIX_DEB_ARCH
+                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE dpkgstatus ERROR_QUIET)
+if(NOT dpkgstatus EQUAL 0)
+  set(QUARNIX_DEB_ARCH ${CMAKE_SYSTEM_PROCESSOR}) # no dpkg: the package is then not built here
+endif()
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${QUARNIX_DEB_ARCH})
+set(CPACK_PACKAGE_FILE_NAME quarnix_${PROJECT_VERSION}_${QUARNIX_DEB_ARCH})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

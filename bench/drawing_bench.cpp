@@ -1,8 +1,11 @@
 // CPU cost of drawing the board and the animation frames, on a 1x offscreen surface.
 #include "drawing/boarddrawing.h"
+#include "drawing/pacedview.h"
+#include "files/bitmapfile.h"
 #include "rules/clickat.h"
 #include "rules/newgame.h"
 #include "support/boards.h"
+#include "support/directview.h"
 #include "support/stubs.h"
 
 #include <QDir>
@@ -15,7 +18,7 @@ namespace {
 struct drawnboard {
     drawnboard() {
         canvas.resize(QSize(958, 795), 1.0);
-        state.board = testing::patternboard();
+        state.board = testkit::patternboard();
     }
     surface canvas;
     picturetable pictures{initpictures()};
@@ -60,49 +63,29 @@ void BM_SwapFrame(benchmark::State& s) {
 }
 BENCHMARK(BM_SwapFrame);
 
-// The rules' calls drawn straight onto the surface, counting the frames that draw.
-class drawingview final : public boardview {
-  public:
-    drawingview(drawnboard& b, const gamestate& live) : b_(b), live_(live) {}
-    void drawboard() override { b_.drawing.drawboard(boardsnapshot::of(live_)); }
-    void markcell(int x, int y, int colour) override { b_.drawing.markcell(x, y, colour); }
-    void drawtileat(int x, int y, int kind) override {
-        b_.drawing.drawtileat(x, y, kind);
-        ++tiles;
-    }
-    void showscore(const std::string&) override {}
-    void warn(const std::string&, const std::string&) override {}
-    void endframe() override {
-        frames += tiles > 0;
-        tiles = 0;
-    }
-    int tiles = 0;
-    long frames = 0;
-
-  private:
-    drawnboard& b_;
-    const gamestate& live_;
-};
-
-// A whole move with one cascade (2,656 frames, 2.66 s at 1 ms a frame), drawn unpaced.
+// A whole move with one cascade (2,656 frames), drawn unpaced. `paced_ms` is how long the game
+// plays it: a frame every base frame time, evenly faster for a playback longer than the
+// longest one.
 void BM_TypicalMoveAllFrames(benchmark::State& s) {
     drawnboard b;
     gamestate state;
-    drawingview view(b, state);
-    testing::scriptedrandom random;
-    testing::fixedclock clock;
+    testkit::directview view(state, b.drawing);
+    testkit::scriptedrandom random;
+    testkit::fixedclock clock;
     game g{state, view, random, clock};
     initgame(state);
-    const boardgrid start = testing::cascadeboard();
+    const boardgrid start = testkit::cascadeboard();
     for (auto _ : s) {
         state.board = start;
-        random.replay(testing::cascadekinds);
+        random.replay(testkit::cascadekinds);
         view.frames = 0;
         clickat(g, 4000, 4000);
         clickat(g, 4000, 5000);
     }
     s.counters["frames"] = static_cast<double>(view.frames);
-    s.counters["paced_ms"] = static_cast<double>(view.frames); // one frame a millisecond
+    const std::chrono::duration<double, std::milli> atbase = pacedview::baseframetime * view.frames;
+    s.counters["paced_ms"] =
+        std::min(atbase.count(), static_cast<double>(pacedview::longestplayback.count()));
 }
 BENCHMARK(BM_TypicalMoveAllFrames)->Unit(benchmark::kMillisecond);
 

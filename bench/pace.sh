@@ -18,9 +18,9 @@ games=("$(cd "$2" && pwd)")
 [ $# -ge 3 ] && [ -d "$3" ] && games+=("$(cd "$3" && pwd)")
 moves=${4:-24}
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xserver.sh"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 work=$(mktemp -d)
 startxserver
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 clientx=207 clienty=266
 client="$clientx $clienty 958 795"
 perturn=6

@@ -10,8 +10,8 @@
 namespace quarnix {
 namespace {
 
-using testing::fixedclock;
-using testing::nullview;
+using testkit::fixedclock;
+using testkit::nullview;
 
 void BM_Deal(benchmark::State& state) {
     nullview view;
@@ -29,16 +29,16 @@ BENCHMARK(BM_Deal);
 
 void BM_MoveWithCascade(benchmark::State& state) {
     nullview view;
-    testing::scriptedrandom random;
+    testkit::scriptedrandom random;
     fixedclock clock;
     gamestate played;
     game g{played, view, random, clock};
     initgame(g.state);
-    const boardgrid start = testing::cascadeboard();
+    const boardgrid start = testkit::cascadeboard();
     for (auto _ : state) {
         g.state.board = start;
         g.state.score = 0;
-        random.replay(testing::cascadekinds);
+        random.replay(testkit::cascadekinds);
         clickat(g, 4000, 4000);
         clickat(g, 4000, 5000);
         benchmark::DoNotOptimize(g.state.score);

@@ -2,9 +2,9 @@
 
 namespace quarnix {
 
-pacedview::pacedview(const gamestate& live, screenview& target, std::function<void()> present,
+pacedview::pacedview(const gamestate& live, screenview& target, presenter& screen,
                      std::function<clock::time_point()> now)
-    : live_(live), target_(target), present_(std::move(present)), now_(std::move(now)) {
+    : live_(live), target_(target), screen_(screen), now_(std::move(now)) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(std::chrono::milliseconds(16));
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
@@ -50,6 +50,7 @@ void pacedview::record(viewcall call) {
         return;
     }
     if (queue_.empty()) {
+        stage_ = stage::recorded;
         timer_.start();
         // The first frame shows as soon as the command that drew it has returned.
         QMetaObject::invokeMethod(
@@ -60,8 +61,10 @@ void pacedview::record(viewcall call) {
 }
 
 void pacedview::execute(const viewcall& call) {
-    if (const auto* c = std::get_if<boardcall>(&call)) {
-        target_.drawboard(c->shown);
+    if (const auto* b = std::get_if<boardcall>(&call)) {
+        target_.drawboard(b->shown);
+    } else if (std::holds_alternative<liveboardcall>(call)) {
+        target_.drawboard(boardsnapshot::of(live_));
     } else if (const auto* m = std::get_if<markcall>(&call)) {
         target_.markcell(m->x, m->y, m->colour);
     } else if (const auto* t = std::get_if<tilecall>(&call)) {
@@ -69,7 +72,7 @@ void pacedview::execute(const viewcall& call) {
     } else if (const auto* s = std::get_if<scorecall>(&call)) {
         target_.showscore(s->text);
     } else if (const auto* w = std::get_if<warncall>(&call)) {
-        present_();
+        screen_.present();
         const clock::time_point shown = now_();
         target_.warn(w->prompt, w->title);
         start_ += now_() - shown; // the time the message was up is not made up for
@@ -78,7 +81,7 @@ void pacedview::execute(const viewcall& call) {
 
 // The whole playback is recorded before its first tick, so its length is known here.
 void pacedview::beginplayback(clock::time_point now) {
-    started_ = true;
+    stage_ = stage::playing;
     start_ = now;
     framesshown_ = 0;
     const clock::duration base = frametime_;
@@ -89,43 +92,47 @@ void pacedview::beginplayback(clock::time_point now) {
             : std::chrono::duration_cast<clock::duration>(longestplayback) / framesqueued_;
 }
 
-void pacedview::tick() {
-    if (inplay_ || queue_.empty()) {
-        return; // a message box is up inside an earlier tick, or nothing is left to play
-    }
-    inplay_ = true;
-    const clock::time_point now = now_();
-    if (!started_) {
-        beginplayback(now);
-    }
-    // Frame n (from 0) is due playbackframetime * n after the start.
-    const long due = static_cast<long>((now - start_) / playbackframetime_) + 1;
+// Plays one frame: its tiles, up to and including its end.
+void pacedview::playframe() {
     while (!queue_.empty()) {
-        const viewcall& next = queue_.front();
-        if (std::holds_alternative<tilecall>(next) && !inframe_) {
-            if (framesshown_ >= due) {
-                break; // the next frame's time has not come
-            }
-            inframe_ = true;
-        }
-        if (std::holds_alternative<framecall>(next)) {
-            inframe_ = false;
-            ++framesshown_;
-            --framesqueued_;
-        }
         const viewcall call = std::move(queue_.front());
         queue_.pop_front();
         execute(call);
+        if (std::holds_alternative<framecall>(call)) {
+            ++framesshown_;
+            --framesqueued_;
+            return;
+        }
     }
-    inplay_ = false;
-    present_();
+}
+
+void pacedview::tick() {
+    if (stage_ == stage::intick || queue_.empty()) {
+        return; // an earlier tick holds a message up, or nothing is left to play
+    }
+    const clock::time_point now = now_();
+    if (stage_ == stage::recorded) {
+        beginplayback(now);
+    }
+    stage_ = stage::intick;
+    // Frame n (from 0) is due playbackframetime * n after the start.
+    const long due = static_cast<long>((now - start_) / playbackframetime_) + 1;
+    while (!queue_.empty()) {
+        if (std::holds_alternative<tilecall>(queue_.front())) {
+            if (framesshown_ >= due) {
+                break; // the next frame's time has not come
+            }
+            playframe();
+        } else {
+            const viewcall call = std::move(queue_.front());
+            queue_.pop_front();
+            execute(call);
+        }
+    }
+    stage_ = queue_.empty() ? stage::idle : stage::playing;
+    screen_.present();
     if (queue_.empty()) {
         timer_.stop();
-        started_ = false;
-        if (redrawpending_) {
-            redrawpending_ = false;
-            redraw();
-        }
         runwaitingcommands();
     }
 }
@@ -143,17 +150,20 @@ void pacedview::runwaitingcommands() {
         const std::function<void()> command = std::move(waiting_.front());
         waiting_.pop_front();
         command();
-        present_();
+        screen_.present();
     }
     incommand_ = false;
 }
 
 void pacedview::redraw() {
     if (playing()) {
-        redrawpending_ = true;
+        if (!std::holds_alternative<liveboardcall>(queue_.back())) {
+            queue_.push_back(liveboardcall{});
+        }
         return;
     }
     target_.drawboard(boardsnapshot::of(live_));
+    screen_.present();
 }
 
 } // namespace quarnix

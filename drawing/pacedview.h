@@ -17,6 +17,7 @@
 #pragma once
 
 #include "boarddrawing.h"
+#include "presenter.h"
 #include "screenview.h"
 
 #include "rules/boardview.h"
@@ -38,9 +39,9 @@ class pacedview final : public boardview {
 
     // `live` is the game the rules change; each redraw takes a copy of its board and
     // selection, so the screen shows them as they were when the redraw was asked for.
-    // `present` shows what has been drawn on the target since the last present. `now` is the
+    // `screen` shows what has been drawn on the target since its last present. `now` is the
     // clock the pace is kept by.
-    pacedview(const gamestate& live, screenview& target, std::function<void()> present,
+    pacedview(const gamestate& live, screenview& target, presenter& screen,
               std::function<clock::time_point()> now = clock::now);
 
     // The base frame time; zero plays everything at once, as the rules draw it.
@@ -60,7 +61,8 @@ class pacedview final : public boardview {
     void whenidle(std::function<void()> command);
     // Forgets the commands still waiting: the window they came from has gone out of sight.
     void dropwaiting() { waiting_.clear(); }
-    // Redraws the board from the live game; during a playback, once it has finished.
+    // Redraws the board from the live game and presents what changed; during a playback,
+    // once it has finished.
     void redraw();
 
     // Plays the frames that are due by now, then presents. The timer calls it at every
@@ -74,6 +76,7 @@ class pacedview final : public boardview {
     struct boardcall {
         boardsnapshot shown;
     };
+    struct liveboardcall {}; // the board as the live game holds it when this is played
     struct markcall {
         int x, y, colour;
     };
@@ -87,31 +90,41 @@ class pacedview final : public boardview {
         std::string prompt, title;
     };
     struct framecall {};
-    using viewcall = std::variant<boardcall, markcall, tilecall, scorecall, warncall, framecall>;
+    using viewcall =
+        std::variant<boardcall, liveboardcall, markcall, tilecall, scorecall, warncall, framecall>;
+
+    // Where the playback stands: nothing to play; recorded and waiting for its first tick,
+    // which sets its start and pace; playing between ticks; or inside a tick, which may be
+    // holding a message up (ticks meanwhile wait for it).
+    enum class stage { idle, recorded, playing, intick };
 
     void record(viewcall call);
     void execute(const viewcall& call);
     void beginplayback(clock::time_point now);
+    void playframe();
     void runwaitingcommands();
 
     const gamestate& live_;
     screenview& target_;
-    std::function<void()> present_;
+    presenter& screen_;
     std::function<clock::time_point()> now_;
     std::chrono::microseconds frametime_ = baseframetime;
     QTimer timer_;
+
+    // Recording.
     std::deque<viewcall> queue_;
-    std::deque<std::function<void()>> waiting_;
     long framesqueued_ = 0;     // frames recorded and not yet shown
     bool tilesinframe_ = false; // a tile was recorded since the last frame's end
-    bool started_ = false;      // the playback under way has its start and pace
-    bool inframe_ = false;      // the playback is between a frame's first tile and its end
-    clock::time_point start_;   // when the playback's first frame was due
+
+    // Playing.
+    stage stage_ = stage::idle;
+    clock::time_point start_; // when the playback's first frame was due
     clock::duration playbackframetime_{};
     long framesshown_ = 0;
-    bool inplay_ = false;
+
+    // The player's commands.
+    std::deque<std::function<void()>> waiting_;
     bool incommand_ = false;
-    bool redrawpending_ = false;
 };
 
 } // namespace quarnix

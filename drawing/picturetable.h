@@ -1,11 +1,10 @@
 // The tile pictures: their file names by kind, and the decoded pictures once loaded.
 #pragma once
 
-#include "picturenames.h"
+#include "drawing/picturenames.h"
 
 #include <QImage>
 #include <array>
-#include <optional>
 #include <string>
 
 namespace quarnix {
@@ -13,11 +12,6 @@ namespace quarnix {
 // File names relative to the working directory, with a backslash between folders.
 using picturefiles = std::array<std::string, picturekinds>;
 picturefiles initpictures();
-
-// Decodes a BMP file. Returns the picture, or nothing with `problem` set.
-std::optional<QImage> loadbitmap(const std::string& path, std::string& problem);
-// The same for the bytes of a BMP file.
-std::optional<QImage> decodebitmap(QByteArray bytes, std::string& problem);
 
 // Each picture is loaded from its file the first time its kind is drawn and kept after,
 // so a file is only needed once its kind appears and a broken one is still reported then.

@@ -1,9 +1,10 @@
 #include "surface.h"
 
-#include "twips.h"
+#include "windowkit/twips.h"
 
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace quarnix {
 
@@ -25,7 +26,10 @@ void surface::resize(QSize logicalsize, double pixelratio, double fit) {
         scaledpictures_.clear();
     }
     image_ = std::move(resized);
-    damage_ = image_.rect();
+    // A widget is painted whole after it is resized: that paint gives the screen what is
+    // drawn by then, and the comparison with this copy holds until it comes.
+    shown_ = image_.copy();
+    damage_ = QRect();
     inked_ = samescale ? inked_ : QRect();
     logicalsize_ = logicalsize;
     pixelratio_ = pixelratio;
@@ -44,13 +48,57 @@ void surface::drawnon(const QRect& device) {
     inked_ |= within;
 }
 
-QRect surface::takedamage() {
-    const QRect device = damage_;
+QRegion surface::takedamage() {
+    const QRect device = damage_ & image_.rect();
     damage_ = QRect();
     if (device.isEmpty()) {
         return {};
     }
-    // Whole logical pixels that cover every damaged device pixel.
+    // Whole blocks of the block grid, and in each row of blocks the runs of changed ones.
+    QRegion changed;
+    const int block = damageblock;
+    const int firstx = device.left() / block * block;
+    for (int y = device.top() / block * block; y <= device.bottom(); y += block) {
+        int runstart = -1;
+        for (int x = firstx; x <= device.right() + block; x += block) {
+            const QRect square = QRect(x, y, block, block) & image_.rect();
+            const bool differs =
+                x <= device.right() && !square.isEmpty() && changedsinceshown(square);
+            if (differs && runstart < 0) {
+                runstart = x;
+            } else if (!differs && runstart >= 0) {
+                const QRect run = QRect(runstart, y, x - runstart, block) & image_.rect();
+                markshown(run);
+                changed += logicalcover(run);
+                runstart = -1;
+            }
+        }
+    }
+    return changed;
+}
+
+bool surface::changedsinceshown(const QRect& device) const {
+    const std::size_t bytes = static_cast<std::size_t>(device.width()) * 4;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        const uchar* drawn = image_.constScanLine(y) + device.left() * 4;
+        const uchar* given = shown_.constScanLine(y) + device.left() * 4;
+        if (std::memcmp(drawn, given, bytes) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void surface::markshown(const QRect& device) {
+    const std::size_t bytes = static_cast<std::size_t>(device.width()) * 4;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        std::memcpy(shown_.scanLine(y) + device.left() * 4,
+                    image_.constScanLine(y) + device.left() * 4, bytes);
+    }
+}
+
+// Whole logical pixels that cover every pixel of a device rectangle.
+QRect surface::logicalcover(const QRect& device) const {
     const int left = static_cast<int>(std::floor(device.left() / pixelratio_));
     const int top = static_cast<int>(std::floor(device.top() / pixelratio_));
     const int right = static_cast<int>(std::ceil((device.right() + 1) / pixelratio_));
@@ -91,10 +139,11 @@ void surface::outline(int x1, int y1, int x2, int y2) {
     drawnon(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
-void surface::present(QPainter& painter, const QRect& exposed) const {
+void surface::present(QPainter& painter, const QRect& exposed) {
     const QRectF source(exposed.x() * pixelratio_, exposed.y() * pixelratio_,
                         exposed.width() * pixelratio_, exposed.height() * pixelratio_);
     painter.drawImage(QRectF(exposed), image_, source);
+    markshown(source.toAlignedRect() & image_.rect());
 }
 
 } // namespace quarnix

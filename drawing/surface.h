@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <unordered_map>
 
@@ -35,11 +36,16 @@ class surface {
     void outline(int x1, int y1, int x2, int y2);
 
     const QImage& image() const { return image_; }
-    // The part of the surface, in logical pixels, drawn on since the last time this was
-    // asked: what a present has to show. Forgets it.
-    QRect takedamage();
-    // Shows the surface 1:1 on a widget's painter at the widget's top-left corner.
-    void present(QPainter& painter, const QRect& exposed) const;
+    // The part of the surface, in logical pixels, whose pixels differ from what the screen was
+    // last given: what a present has to show. Drawing that left its pixels as they were (a
+    // redraw of an unchanged board, say) is not in it. What it names counts as given.
+    QRegion takedamage();
+    // Shows part of the surface 1:1 on a widget's painter at the widget's top-left corner;
+    // what it shows counts as given to the screen.
+    void present(QPainter& painter, const QRect& exposed);
+
+    // Damage is compared with the screen in squares of this many device pixels.
+    static constexpr int damageblock = 16;
 
   private:
     QColor background_;
@@ -48,13 +54,17 @@ class surface {
     double scale() const { return pixelratio_ * fit_; }
     void drawnon(const QRect& device);
     const QImage& scaled(const QImage& picture);
+    bool changedsinceshown(const QRect& device) const;
+    void markshown(const QRect& device);
+    QRect logicalcover(const QRect& device) const;
 
     QSize logicalsize_;
     double pixelratio_ = 1.0;
     double fit_ = 1.0;
     QImage image_;
+    QImage shown_; // what the screen was last given
     std::unordered_map<qint64, QImage> scaledpictures_;
-    QRect damage_; // device pixels drawn on since the last present
+    QRect damage_; // device pixels drawn on since the last present, changed or not
     QRect inked_;  // device pixels drawn on since the last clear: what a clear must wipe
 };
 

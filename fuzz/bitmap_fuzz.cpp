@@ -1,6 +1,6 @@
 // Arbitrary bytes as a tile picture, decoded as the game decodes them: a picture or the
 // reason there is none, never a crash.
-#include "drawing/picturetable.h"
+#include "files/bitmapfile.h"
 
 #include <QImageReader>
 #include <cstdint>

@@ -11,10 +11,11 @@ class runscanner {
   public:
     runscanner(game& g, bool rows) : g_(g), rows_(rows) {}
 
-    // Returns whether any cell was emptied. `end` carries over between lines as it always has;
-    // the first comparison of every line sets it before it matters.
-    bool scan(int& end) {
+    // Returns whether any cell was emptied. `end` is not reset between lines: the first
+    // comparison of every line is of a cell with itself and sets it before it matters.
+    bool scan() {
         bool found = false;
+        int end = 0;
         for (int line = 1; line <= boardcells; ++line) {
             int start = 1;
             for (int index = 1; index <= boardcells; ++index) {
@@ -61,9 +62,8 @@ class runscanner {
 } // namespace
 
 bool clearruns(game& g) {
-    int end = 0;
-    const bool inrows = runscanner(g, true).scan(end);
-    const bool incolumns = runscanner(g, false).scan(end);
+    const bool inrows = runscanner(g, true).scan();
+    const bool incolumns = runscanner(g, false).scan();
     return inrows || incolumns;
 }
 

@@ -1,15 +1,18 @@
 #include "boardarea.h"
 
-#include "drawing/accessibility.h"
+#include "texts/playertexts.h"
+#include "windowkit/accessibility.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace quarnix {
 
-boardarea::boardarea(surface& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+boardarea::boardarea(surface& canvas, QWidget* parent, presshandler onpress, redrawhandler onredraw)
+    : QWidget(parent), canvas_(canvas), onpress_(std::move(onpress)),
+      onredraw_(std::move(onredraw)) {
     setObjectName(QStringLiteral("board"));
-    markholdsdecoration(this);             // its frames and the empty label
     setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers every pixel
     setFocusPolicy(Qt::NoFocus);
 }
@@ -19,12 +22,10 @@ void boardarea::setmap(const twipmap& map) {
     fitsurface();
 }
 
-// Only what was drawn since the last present goes to the screen.
 void boardarea::present() {
-    const QRect damaged = canvas_.takedamage();
-    if (!damaged.isEmpty()) {
-        presenting_ = true;
-        update(damaged);
+    const QRegion changed = canvas_.takedamage();
+    if (!changed.isEmpty()) {
+        update(changed);
     }
 }
 
@@ -36,33 +37,62 @@ void boardarea::fitsurface() {
 }
 
 void boardarea::paintEvent(QPaintEvent* event) {
-    fitsurface();
-    // Our own presents only show the surface; any other paint redraws the board, since
-    // what was on screen is not kept by the window system.
-    if (!presenting_ && onexpose) {
-        onexpose();
-    }
-    presenting_ = false;
     QPainter painter(this);
     canvas_.present(painter, event->rect());
 }
 
 void boardarea::resizeEvent(QResizeEvent*) {
     fitsurface();
-    if (onexpose) {
-        onexpose();
+    onredraw_();
+}
+
+bool boardarea::event(QEvent* event) {
+    // Moved to a screen of another pixel ratio: the surface follows it.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        fitsurface();
+        onredraw_();
     }
+    return QWidget::event(event);
 }
 
 void boardarea::mousePressEvent(QMouseEvent* event) {
-    if (onpress) {
-        onpress(map_.twips(event->position().x()), map_.twips(event->position().y()));
-    }
+    onpress_(map_.twips(event->position().x()), map_.twips(event->position().y()));
 }
 
 // The second press of a quick double click is a press like any other.
 void boardarea::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
+}
+
+namespace {
+
+// The board: its name, the score as its description, and its controls less the frames.
+class boardinterface final : public withoutdecoration {
+  public:
+    explicit boardinterface(boardarea* area)
+        : withoutdecoration(area, QAccessible::Client), area_(area) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Description) {
+            return withoutdecoration::text(kind);
+        }
+        const QLabel* score = area_->scorelabel();
+        return texts::boarddescription(score != nullptr ? score->text() : QString());
+    }
+
+  private:
+    boardarea* area_;
+};
+
+QAccessibleInterface* boardinterfacefor(const QString&, QObject* object) {
+    auto* area = dynamic_cast<boardarea*>(object);
+    return area != nullptr ? new boardinterface(area) : nullptr;
+}
+
+} // namespace
+
+void installboardaccessibility() {
+    QAccessible::installFactory(boardinterfacefor);
 }
 
 } // namespace quarnix

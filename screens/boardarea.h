@@ -2,32 +2,41 @@
 // mouse presses into twip points.
 #pragma once
 
+#include "drawing/presenter.h"
 #include "drawing/surface.h"
-#include "drawing/twips.h"
+#include "windowkit/twips.h"
 
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+
 namespace quarnix {
 
-class boardarea final : public QWidget {
+class boardarea final : public QWidget, public presenter {
   public:
-    boardarea(surface& canvas, QWidget* parent);
+    // A press with any button, at the pointer position in twips.
+    using presshandler = std::function<void(float x, float y)>;
+    // The area was shown or resized: the board has to be drawn again.
+    using redrawhandler = std::function<void()>;
+
+    // The handlers are only called from the area's events, once the window is up.
+    boardarea(surface& canvas, QWidget* parent, presshandler onpress, redrawhandler onredraw);
 
     // How twips map to this area's pixels; presses are turned back into twips the same way.
     void setmap(const twipmap& map);
+    // The label that shows the score, for screen readers' description of the board.
+    void setscorelabel(const QLabel* label) { scorelabel_ = label; }
+    const QLabel* scorelabel() const { return scorelabel_; }
 
-    // A press with any button, at the pointer position in twips.
-    std::function<void(float x, float y)> onpress;
-    // The window system needs the area drawn again: resized, uncovered or shown.
-    std::function<void()> onexpose;
-
-    // Shows what was drawn on the surface, without asking for a redraw of the board.
-    void present();
+    // Shows what changed on the surface since the last present.
+    void present() override;
 
   protected:
+    // Paints only copy the surface: the board is drawn on it elsewhere.
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -35,8 +44,14 @@ class boardarea final : public QWidget {
     void fitsurface();
 
     surface& canvas_;
+    presshandler onpress_;
+    redrawhandler onredraw_;
     twipmap map_;
-    bool presenting_ = false;
+    const QLabel* scorelabel_ = nullptr;
 };
+
+// Installs what screen readers are told of the board: its name, and the score as its
+// description. Once, after the application object is made.
+void installboardaccessibility();
 
 } // namespace quarnix

@@ -3,8 +3,9 @@
 #include "names.h"
 #include "readscores.h"
 
-#include "drawing/accessibility.h"
-#include "drawing/controls.h"
+#include "texts/playertexts.h"
+#include "windowkit/accessibility.h"
+#include "windowkit/controls.h"
 
 namespace quarnix {
 
@@ -41,17 +42,17 @@ formScore::formScore() {
     readscores(table_);
 
     const twipmap map = fitonscreen(this, 11985, 6150);
-    setupwindow(this, QStringLiteral("High Scores"), map, 11985, 6150);
+    setupwindow(this, texts::highscorestitle(), map, 11985, 6150);
 
     // Back to front: the frame lies behind the lists.
     new shapewidget(this, map, {960, 1080, 9735, 3615}, shapewidget::outline::rectangle,
                     QColor(128, 128, 128), 6);
-    lstName_ = makelist(this, map, twiprect(map, 1080, 1200, 6975, 3360), "lstName",
-                        QStringLiteral("Names"));
-    lstScore_ = makelist(this, map, twiprect(map, 8160, 1200, 2415, 3360), "lstScore",
-                         QStringLiteral("Scores"));
-    command1_ = new wrappingbutton(QStringLiteral("Return to game..."), this,
-                                   twiprect(map, 4200, 5040, 3015, 735));
+    lstName_ =
+        makelist(this, map, twiprect(map, 1080, 1200, 6975, 3360), "lstName", texts::namesname());
+    lstScore_ =
+        makelist(this, map, twiprect(map, 8160, 1200, 2415, 3360), "lstScore", texts::scoresname());
+    command1_ =
+        new wrappingbutton(texts::returntogame(), this, twiprect(map, 4200, 5040, 3015, 735));
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &QDialog::reject);

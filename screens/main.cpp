@@ -1,10 +1,11 @@
 // Quarnix starts by loading its game window.
+#include "boardarea.h"
 #include "myform.h"
+#include "systemclock.h"
 
-#include "drawing/accessibility.h"
-#include "drawing/controls.h"
-#include "drawing/fatalreport.h"
-#include "drawing/systemclock.h"
+#include "windowkit/accessibility.h"
+#include "windowkit/controls.h"
+#include "windowkit/fatalreport.h"
 
 #include <QApplication>
 #include <random>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quarnix.Quarnix"));
     quarnix::registerfontsubstitutes();
     quarnix::installaccessibility();
+    quarnix::installboardaccessibility();
     // Seeded once from the system, so no two runs deal the same games.
     quarnix::twisterrandom random(std::random_device{}());
     quarnix::systemclock clock;

@@ -4,10 +4,12 @@
 #include "formscore.h"
 #include "readscores.h"
 
-#include "drawing/controls.h"
-#include "drawing/windowfit.h"
 #include "rules/clickat.h"
 #include "rules/newgame.h"
+#include "texts/playertexts.h"
+#include "windowkit/accessibility.h"
+#include "windowkit/controls.h"
+#include "windowkit/windowfit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -40,14 +42,19 @@ void lowerlikecomicsans(QLabel* label, double hidden) {
 } // namespace
 
 MyForm::MyForm(randomsource& random, clocksource& clock)
-    : pictures_(initpictures()), area_(new boardarea(canvas_, this)), label1_(new QLabel(area_)),
-      screen_(canvas_, pictures_, *label1_, *this),
-      paced_(state_, screen_, [this] { area_->present(); }), game_{state_, paced_, random, clock} {
+    : pictures_(initpictures()),
+      area_(new boardarea(
+          canvas_, this,
+          [this](float x, float y) { paced_.whenidle([this, x, y] { clickat(game_, x, y); }); },
+          [this] { redrawboard(); })),
+      label1_(new QLabel(area_)), screen_(canvas_, pictures_, *label1_, *this),
+      paced_(state_, screen_, *area_), game_{state_, paced_, random, clock} {
     initgame(state_);
     readscores(scores_);
 
-    setWindowTitle(QStringLiteral("Quarnix"));
-    area_->setAccessibleName(QStringLiteral("Board"));
+    setWindowTitle(texts::gametitle());
+    area_->setAccessibleName(texts::boardname());
+    area_->setscorelabel(label1_);
     setCentralWidget(area_);
     buildmenus();
 
@@ -63,10 +70,6 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     map_ = fit.map;
     area_->setmap(map_);
     buildcontrols();
-    area_->onpress = [this](float x, float y) {
-        paced_.whenidle([this, x, y] { clickat(game_, x, y); });
-    };
-    area_->onexpose = [this] { paced_.redraw(); };
     const QSize client = twiprect(map_, 0, 0, 14370, 11925).size();
     setGeometry(QRect(fit.clientpos - QPoint(0, menuheight), client + QSize(0, menuheight)));
     if (display != nullptr && display->refreshRate() > 1) {
@@ -78,30 +81,31 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
 MyForm::~MyForm() = default;
 
 void MyForm::buildmenus() {
-    QMenu* gamemenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* gamemenu = menuBar()->addMenu(texts::gamemenu());
     gamemenu->setObjectName(QStringLiteral("Game"));
-    QAction* newgame = gamemenu->addAction(QStringLiteral("New Game"));
+    QAction* newgame = gamemenu->addAction(texts::newgame());
     newgame->setObjectName(QStringLiteral("newgame"));
     newgame->setShortcut(Qt::Key_F2);
     connect(newgame, &QAction::triggered, this,
             [this] { paced_.whenidle([this] { deal(game_); }); });
-    QAction* options = gamemenu->addAction(QStringLiteral("Game &Options"));
+    QAction* options = gamemenu->addAction(texts::gameoptions());
     options->setObjectName(QStringLiteral("options"));
     options->setEnabled(false);
-    QAction* highscores = gamemenu->addAction(QStringLiteral("View High &Scores"));
+    QAction* highscores = gamemenu->addAction(texts::viewhighscores());
     highscores->setObjectName(QStringLiteral("highscores"));
     connect(highscores, &QAction::triggered, this,
-            [this] { paced_.whenidle([this] { showhighscores(); }); });
-    QAction* exit = gamemenu->addAction(QStringLiteral("E&xit"));
+            [this] { paced_.whenidle([this] { showinstead(scorewindow_); }); });
+    QAction* exit = gamemenu->addAction(texts::exitgame());
     exit->setObjectName(QStringLiteral("exit"));
     connect(exit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
 
-    QMenu* helpmenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* helpmenu = menuBar()->addMenu(texts::helpmenu());
     helpmenu->setObjectName(QStringLiteral("help"));
-    helpmenu->addAction(QStringLiteral("Game Help"))->setObjectName(QStringLiteral("GameHelp"));
-    QAction* about = helpmenu->addAction(QStringLiteral("About"));
+    helpmenu->addAction(texts::gamehelp())->setObjectName(QStringLiteral("GameHelp"));
+    QAction* about = helpmenu->addAction(texts::about());
     about->setObjectName(QStringLiteral("About"));
-    connect(about, &QAction::triggered, this, [this] { paced_.whenidle([this] { showabout(); }); });
+    connect(about, &QAction::triggered, this,
+            [this] { paced_.whenidle([this] { showinstead(aboutwindow_); }); });
 }
 
 // Made back to front, so each control lies in front of those made before it (Label1 was
@@ -112,9 +116,9 @@ void MyForm::buildcontrols() {
     setuplabel(label1_, twiprect(map_, 11400, 1560, 2535, 975), QString(), framered, Qt::black,
                gamefont(map_, QStringLiteral("Comic Sans MS"), 24));
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setAccessibleName(QStringLiteral("Score"));
+    label1_->setAccessibleName(texts::scorename());
     lowerlikecomicsans(label1_, map_.pixels(1440 + 255 - 1560)); // under Label2
-    makelabel(area_, twiprect(map_, 11400, 1440, 1815, 255), QStringLiteral("Score:"), textgreen,
+    makelabel(area_, twiprect(map_, 11400, 1440, 1815, 255), texts::scorecaption(), textgreen,
               Qt::black, plain)
         ->setObjectName(QStringLiteral("Label2"));
     using outline = shapewidget::outline;
@@ -131,26 +135,20 @@ void MyForm::buildcontrols() {
     markdecorative(label3); // empty, and never anything else
 }
 
-// One window at a time: once the game window is hidden, the commands of it that were still
-// waiting behind this one (About, say, chosen during the same move) are dropped.
-void MyForm::showhighscores() {
-    hide();
-    paced_.dropwaiting();
-    if (!scorewindow_) {
-        scorewindow_ = std::make_unique<formScore>();
-        connect(scorewindow_.get(), &QDialog::finished, this, &MyForm::returntogame);
-    }
-    scorewindow_->show();
+void MyForm::redrawboard() {
+    paced_.redraw();
 }
 
-void MyForm::showabout() {
+// One window at a time: once the game window is hidden, the commands of it that were still
+// waiting behind this one (About, say, chosen during the same move) are dropped.
+template <typename Window> void MyForm::showinstead(std::unique_ptr<Window>& window) {
     hide();
     paced_.dropwaiting();
-    if (!aboutwindow_) {
-        aboutwindow_ = std::make_unique<FormAbout>();
-        connect(aboutwindow_.get(), &QDialog::finished, this, &MyForm::returntogame);
+    if (!window) {
+        window = std::make_unique<Window>();
+        connect(window.get(), &QDialog::finished, this, &MyForm::returntogame);
     }
-    aboutwindow_->show();
+    window->show();
 }
 
 void MyForm::returntogame() {
@@ -161,8 +159,7 @@ void MyForm::returntogame() {
 void MyForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        paced_.redraw();
-        area_->present();
+        redrawboard();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "drawing/pacedview.h"
 #include "drawing/screenview.h"
 #include "rules/game.h"
+#include "windowkit/twips.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -42,8 +43,10 @@ class MyForm final : public QMainWindow {
   private:
     void buildmenus();
     void buildcontrols();
-    void showhighscores();
-    void showabout();
+    // Draws the board again from the game, as the window is shown, resized or activated.
+    void redrawboard();
+    // Hides this window and shows another, made the first time it is asked for.
+    template <typename Window> void showinstead(std::unique_ptr<Window>& window);
     void returntogame();
 
     // Press -> rules -> paced view -> screen view -> surface -> present: each of these only

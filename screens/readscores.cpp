@@ -1,7 +1,7 @@
 #include "readscores.h"
 
-#include "drawing/fatalreport.h"
-#include "drawing/regularfile.h"
+#include "files/regularfile.h"
+#include "windowkit/fatalreport.h"
 
 #include <vector>
 

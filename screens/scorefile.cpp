@@ -102,17 +102,57 @@ class fieldreader {
     std::size_t taken_ = 0;
 };
 
-double finite(double v) {
+// Infinities become the largest double of their sign, and -0 becomes 0.
+double clamptofinite(double v) {
     if (std::isinf(v)) {
         return std::signbit(v) ? -DBL_MAX : DBL_MAX;
     }
-    return v == 0 ? 0.0 : v; // no negative zero
+    return v == 0 ? 0.0 : v;
 }
 
+bool isblank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// A read position in a score field. Blanks inside a number are skipped wherever they stand.
+class fieldcursor {
+  public:
+    explicit fieldcursor(std::string_view field) : field_(field) { skipblanks(); }
+
+    bool at(char c) const { return at_ < field_.size() && field_[at_] == c; }
+    bool atany(std::string_view chars) const {
+        return at_ < field_.size() && chars.find(field_[at_]) != std::string_view::npos;
+    }
+    char take() {
+        const char c = field_[at_++];
+        skipblanks();
+        return c;
+    }
+    std::string_view rest() const { return field_.substr(at_); }
+    // Appends the digits from here on to `number`; whether there was one.
+    bool takedigits(std::string& number) {
+        const std::size_t before = number.size();
+        while (at_ < field_.size() && isdigitchar(field_[at_])) {
+            number.push_back(take());
+        }
+        return number.size() > before;
+    }
+
+  private:
+    void skipblanks() {
+        while (at_ < field_.size() && isblank(field_[at_])) {
+            ++at_;
+        }
+    }
+    std::string_view field_;
+    std::size_t at_ = 0;
+};
+
+// The digits after "&H" or "&O", up to the first that does not belong to the radix.
 double radixvalue(std::string_view digits, int radix) {
     double value = 0;
     for (char c : digits) {
-        if (c == ' ' || c == '\t' || c == '\n') {
+        if (isblank(c)) {
             continue;
         }
         int d = -1;
@@ -126,7 +166,36 @@ double radixvalue(std::string_view digits, int radix) {
         }
         value = value * radix + d;
     }
-    return finite(value);
+    return clamptofinite(value);
+}
+
+// The decimal number at the cursor without its blanks, as from_chars reads it: sign, digits,
+// one '.', then 'e' and the exponent. Empty when no digit comes before or after the point.
+std::string gatherdecimal(fieldcursor& in) {
+    std::string number;
+    if (in.atany("+-") && in.take() == '-') {
+        number.push_back('-');
+    }
+    bool mantissa = in.takedigits(number);
+    if (in.at('.')) {
+        number.push_back(in.take());
+        mantissa = in.takedigits(number) || mantissa;
+    }
+    if (!mantissa) {
+        return {};
+    }
+    if (in.atany("eEdD")) {
+        const std::size_t kept = number.size();
+        in.take();
+        number.push_back('e');
+        if (in.atany("+-")) {
+            number.push_back(in.take());
+        }
+        if (!in.takedigits(number)) {
+            number.resize(kept); // "1E" or "1E+" reads as 1
+        }
+    }
+    return number;
 }
 
 std::string fieldproblem(fieldreader::outcome outcome, const std::string& record) {
@@ -201,80 +270,34 @@ scoreparse parsescores(std::string_view text) {
 }
 
 double scorevalue(std::string_view field) {
-    std::size_t i = 0;
-    const auto skipblanks = [&] {
-        while (i < field.size() && (field[i] == ' ' || field[i] == '\t' || field[i] == '\n')) {
-            ++i;
-        }
-    };
-    skipblanks();
-    if (i + 1 < field.size() && field[i] == '&') {
-        const char radix = static_cast<char>(field[i + 1] | 0x20);
-        if (radix == 'h') {
-            return radixvalue(field.substr(i + 2), 16);
-        }
-        if (radix == 'o') {
-            return radixvalue(field.substr(i + 2), 8);
-        }
+    fieldcursor in(field);
+    if (in.at('&')) {
+        const std::string_view literal = in.rest();
+        const char radix = literal.size() > 1 ? static_cast<char>(literal[1] | 0x20) : 0;
+        return radix == 'h'   ? radixvalue(literal.substr(2), 16)
+               : radix == 'o' ? radixvalue(literal.substr(2), 8)
+                              : 0;
+    }
+    const std::string number = gatherdecimal(in);
+    if (number.empty()) {
         return 0;
-    }
-    // Gather the number without its blanks, then let from_chars read it: locale-free.
-    std::string number;
-    const auto digits = [&] {
-        bool any = false;
-        for (skipblanks(); i < field.size() && isdigitchar(field[i]); skipblanks()) {
-            number.push_back(field[i++]);
-            any = true;
-        }
-        return any;
-    };
-    if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
-        if (field[i] == '-') {
-            number.push_back('-');
-        }
-        ++i;
-    }
-    bool mantissa = digits();
-    if (i < field.size() && field[i] == '.') {
-        number.push_back('.');
-        ++i;
-        mantissa = digits() || mantissa;
-    }
-    if (!mantissa) {
-        return 0;
-    }
-    skipblanks();
-    if (i < field.size() &&
-        (field[i] == 'e' || field[i] == 'E' || field[i] == 'd' || field[i] == 'D')) {
-        const std::size_t mark = i;
-        const std::size_t kept = number.size();
-        number.push_back('e');
-        ++i;
-        skipblanks();
-        if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
-            number.push_back(field[i++]);
-        }
-        if (!digits()) {
-            number.resize(kept); // "1E" or "1E+" reads as 1
-            i = mark;
-        }
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
         // Too large or too small for a double, judged by its magnitude: keep the nearest value
         // that is one.
         const bool negative = number.front() == '-';
         const bool tiny = decimalmagnitude(number) < 0;
         return tiny ? 0.0 : (negative ? -DBL_MAX : DBL_MAX);
     }
-    return finite(value);
+    return clamptofinite(value);
 }
 
 std::string scorelisttext(double score) {
     char text[32];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, finite(score), std::chars_format::general, 15);
+    const auto [end, error] = std::to_chars(text, text + sizeof text, clamptofinite(score),
+                                            std::chars_format::general, 15);
     std::string out(text, error == std::errc() ? end : text);
     for (char& c : out) {
         if (c == 'e') {

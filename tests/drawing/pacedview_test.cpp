@@ -1,5 +1,6 @@
 // The paced animation on the offscreen platform: in real time with a short frame time, and
 // on a clock of the test's own for the pace itself.
+#include "support/directview.h"
 #include "support/rulesfixture.h"
 
 #include "drawing/pacedview.h"
@@ -30,46 +31,22 @@ struct screen {
     screenview view;
 };
 
-// Plays the rules' calls straight onto a screen, as the rules draw them.
-class unpacedview final : public boardview {
+// Counts presents, or does what the test says a present does.
+class testpresenter final : public presenter {
   public:
-    unpacedview(const gamestate& live, screenview& target) : live_(live), target_(target) {}
-    void drawboard() override { target_.drawboard(boardsnapshot::of(live_)); }
-    void markcell(int x, int y, int colour) override { target_.markcell(x, y, colour); }
-    void drawtileat(int x, int y, int kind) override {
-        target_.drawtileat(x, y, kind);
-        drawtile();
-    }
-    void showscore(const std::string& text) override { target_.showscore(text); }
-    void warn(const std::string& prompt, const std::string& title) override {
-        target_.warn(prompt, title);
-    }
-    // Frames are counted as the paced view counts them: those that drew a tile.
-    void endframe() override {
-        if (tiles_ > 0) {
-            ++frames;
-            if (onframe) {
-                onframe(frames);
-            }
-        }
-        tiles_ = 0;
-    }
-    void drawtile() { ++tiles_; }
-    long frames = 0;
-    std::function<void(long)> onframe;
+    explicit testpresenter(std::function<void()> onpresent) : onpresent_(std::move(onpresent)) {}
+    void present() override { onpresent_(); }
 
   private:
-    int tiles_ = 0;
-    const gamestate& live_;
-    screenview& target_;
+    std::function<void()> onpresent_;
 };
 
 // A patterned board with a pair of neighbours selected, ready for a swap.
 gamestate readytoswap() {
     gamestate state;
     initgame(state);
-    state.board = testing::patternboard();
-    state.selection = {testing::centre(4, 4), testing::centre(4, 5)};
+    state.board = testkit::patternboard();
+    state.selection = {testkit::centre(4, 4), testkit::centre(4, 5)};
     return state;
 }
 
@@ -88,9 +65,10 @@ class PacedViewTest : public ::testing::Test {
     QImage unpacedswap() {
         screen direct(pictures);
         gamestate copy = readytoswap();
-        unpacedview view(copy, direct.view);
-        testing::scriptedrandom random;
-        testing::fixedclock clock;
+        boarddrawing drawing(direct.canvas, pictures);
+        testkit::directview view(copy, drawing);
+        testkit::scriptedrandom random;
+        testkit::fixedclock clock;
         game other{copy, view, random, clock};
         swaptiles(other);
         return direct.canvas.image();
@@ -106,9 +84,10 @@ class PacedViewTest : public ::testing::Test {
     gamestate state = readytoswap();
     screen target{pictures};
     int presents = 0;
-    pacedview paced{state, target.view, [this] { ++presents; }};
-    testing::scriptedrandom random;
-    testing::fixedclock clock;
+    testpresenter counter{[this] { ++presents; }};
+    pacedview paced{state, target.view, counter};
+    testkit::scriptedrandom random;
+    testkit::fixedclock clock;
     game g{state, paced, random, clock};
 };
 
@@ -188,9 +167,9 @@ class PaceTest : public ::testing::Test {
     }
     // What the present shows: the damaged part of the surface, copied to the screen.
     void present() {
-        const QRect damaged = target.canvas.takedamage();
-        if (!damaged.isEmpty()) {
-            QPainter(&onscreen).drawImage(damaged.topLeft(), target.canvas.image().copy(damaged));
+        QPainter painter(&onscreen);
+        for (const QRect& damaged : target.canvas.takedamage()) {
+            painter.drawImage(damaged.topLeft(), target.canvas.image().copy(damaged));
         }
         shown.push_back(paced.framesshown());
     }
@@ -200,15 +179,16 @@ class PaceTest : public ::testing::Test {
         screen direct(pictures);
         gamestate copy = readytoswap();
         copy.board = state.board;
-        unpacedview view(copy, direct.view);
+        boarddrawing drawing(direct.canvas, pictures);
+        testkit::directview view(copy, drawing);
         std::map<long, QImage> pictured;
         view.onframe = [&](long n) {
             if (std::find(frames.begin(), frames.end(), n) != frames.end()) {
                 pictured[n] = direct.canvas.image();
             }
         };
-        testing::scriptedrandom random;
-        testing::fixedclock clock;
+        testkit::scriptedrandom random;
+        testkit::fixedclock clock;
         game other{copy, view, random, clock};
         rules(other);
         return pictured;
@@ -220,9 +200,10 @@ class PaceTest : public ::testing::Test {
     QImage onscreen;
     std::vector<long> shown;
     pacedview::clock::time_point now;
-    pacedview paced{state, target.view, [this] { present(); }, [this] { return now; }};
-    testing::scriptedrandom random;
-    testing::fixedclock clock;
+    testpresenter presented{[this] { present(); }};
+    pacedview paced{state, target.view, presented, [this] { return now; }};
+    testkit::scriptedrandom random;
+    testkit::fixedclock clock;
     game g{state, paced, random, clock};
 };
 
@@ -250,7 +231,7 @@ TEST_F(PaceTest, ALongPlaybackSpeedsUpToEndInTime) {
     for (int c = 1; c <= 8; ++c) { // refills to the pattern, which holds no run
         std::vector<int> column{7};
         for (int r = 8; r >= 1; --r) {
-            column.push_back(testing::patternkind(r, c));
+            column.push_back(testkit::patternkind(r, c));
         }
         random.queuekinds(column);
     }

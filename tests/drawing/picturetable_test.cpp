@@ -1,12 +1,11 @@
 #include "support/fatalcatcher.h"
 
-#include "drawing/bmpcheck.h"
 #include "drawing/picturetable.h"
+#include "files/bitmapfile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,8 +13,8 @@
 namespace quarnix {
 namespace {
 
-using testing::fatalcatcher;
-using testing::fatalerror;
+using testkit::fatalcatcher;
+using testkit::fatalerror;
 
 TEST(PictureFiles, NameEveryKindWithBackslashesThatBecomeFolders) {
     const picturefiles files = initpictures();
@@ -134,51 +133,6 @@ TEST(FatalReport, EndsTheProgramWithStatusOneAfterReporting) {
             picturetable(files).picture(0);
         },
         ::testing::ExitedWithCode(1), "reported no/such/blank.bmp: cannot be opened");
-}
-
-} // namespace
-} // namespace quarnix
-
-namespace quarnix {
-namespace {
-
-// A 40-byte-header BMP with the given size fields, followed by `pixels` bytes.
-QByteArray bmpheader(std::int32_t width, std::int32_t height, std::uint16_t bits,
-                     std::uint32_t dataoffset, int pixels) {
-    QByteArray bytes(54 + pixels, '\0');
-    const auto put = [&](int at, auto value) { qToLittleEndian(value, bytes.data() + at); };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(10, dataoffset);
-    put(14, std::uint32_t{40});
-    put(18, width);
-    put(22, height);
-    put(26, std::uint16_t{1});
-    put(28, bits);
-    return bytes;
-}
-
-TEST(BmpShortfall, ComparesTheDeclaredRowsWithTheFileWithoutOverflow) {
-    EXPECT_EQ(bmpshortfall(bmpheader(2, 2, 24, 54, 16)), "");  // two rows of 8 bytes
-    EXPECT_EQ(bmpshortfall(bmpheader(2, -2, 24, 54, 16)), ""); // top-down rows
-    EXPECT_NE(bmpshortfall(bmpheader(2, 2, 24, 54, 15)), "");
-    EXPECT_NE(bmpshortfall(bmpheader(0x7fffffff, 0x7fffffff, 32, 54, 16)), "");
-    EXPECT_NE(bmpshortfall(bmpheader(2, 2, 24, 0xffffff00, 16)), "");
-    EXPECT_NE(bmpshortfall(QByteArray("PK\3\4")), "");
-}
-
-TEST(BmpDeclared, BoundsTheSizeAndSaysHowMuchOfTheFileThePictureNeeds) {
-    EXPECT_EQ(bmpdeclared(bmpheader(80, 80, 24, 54, 0)).neededbytes, 138 + 80 * 240);
-    EXPECT_EQ(bmpdeclared(bmpheader(2048, -2048, 32, 54, 0)).problem, "");
-    EXPECT_EQ(bmpdeclared(bmpheader(5792, 5792, 8, 1078, 0)).problem,
-              "is too large: it declares 5792 x 5792 pixels, more than 2048 on a side");
-    EXPECT_EQ(bmpdeclared(bmpheader(80, -2049, 24, 54, 0)).problem,
-              "is too large: it declares 80 x 2049 pixels, more than 2048 on a side");
-    EXPECT_NE(bmpdeclared(bmpheader(80, 80, 24, 0x40000000, 0)).problem, "");
-    QByteArray runlength = bmpheader(5792, 5792, 8, 54, 10);
-    qToLittleEndian(std::uint32_t{1}, runlength.data() + 30); // RLE8: 64 bytes in all
-    EXPECT_NE(bmpdeclared(runlength).problem, "");
-    EXPECT_EQ(bmpdeclared(QByteArray("BM")).problem, "does not start with a BMP header");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "drawing/palette.h"
 #include "drawing/surface.h"
-#include "drawing/twips.h"
+#include "windowkit/twips.h"
 
 #include <gtest/gtest.h>
 

@@ -12,15 +12,15 @@
 // shows a whole dealt board is taken, and "client x y" is printed first.
 //
 // Exits 1 if a cell shows neither black nor exactly one of the pictures.
-#include "support/boards.h"
-
 #include "drawing/picturenames.h"
+#include "rules/movefinder.h"
 
 #include <QImage>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    const auto print = [&](const char* label, std::optional<quarnix::testing::legalmove> m) {
+    const auto print = [&](const char* label, std::optional<quarnix::cellswap> m) {
         if (!m) {
             std::printf("%s none\n", label);
             return;
@@ -135,30 +135,10 @@ int main(int argc, char** argv) {
                     client.x() + m->to.column * cell + cell / 2,
                     client.y() + m->to.row * cell + cell / 2);
     };
-    print("move", quarnix::testing::findmove(b));
-    // The last move in reading order is the first one on the board turned upside down.
-    quarnix::boardgrid flipped;
-    for (int r = 1; r <= 8; ++r) {
-        for (int c = 1; c <= 8; ++c) {
-            flipped(r, c) = b(9 - r, 9 - c);
-        }
-    }
-    std::optional<quarnix::testing::legalmove> last = quarnix::testing::findmove(flipped);
-    if (last) {
-        last = quarnix::testing::legalmove{{9 - last->to.row, 9 - last->to.column},
-                                           {9 - last->from.row, 9 - last->from.column}};
-    }
-    print("last", last);
-    std::optional<quarnix::testing::legalmove> idle;
-    for (int r = 1; r <= 8 && !idle; ++r) {
-        for (int c = 1; c + 1 <= 8 && !idle; ++c) {
-            quarnix::boardgrid trial = b;
-            std::swap(trial(r, c), trial(r, c + 1));
-            if (!quarnix::testing::hasrun(trial)) {
-                idle = quarnix::testing::legalmove{{r, c}, {r, c + 1}};
-            }
-        }
-    }
-    print("idle", idle);
+    const std::vector<quarnix::cellswap> moves = quarnix::legalmoves(b);
+    const std::vector<quarnix::cellswap> idle = quarnix::idleswaps(b);
+    print("move", moves.empty() ? std::nullopt : std::optional(moves.front()));
+    print("last", moves.empty() ? std::nullopt : std::optional(moves.back()));
+    print("idle", idle.empty() ? std::nullopt : std::optional(idle.front()));
     return allmatched ? 0 : 1;
 }

@@ -7,10 +7,10 @@
 set -euo pipefail
 game=$1 tools=$2 shots=$3
 mkdir -p "$shots"
-work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
+work=$(mktemp -d)
 startxserver
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$game"/. "$work"
 cd "$work"
 

@@ -9,12 +9,12 @@
 #   faults.sh <game folder> <tools folder>
 set -euo pipefail
 game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+trap 'kill ${xserverpid:-} 2>/dev/null || true; rm -rf "${root:-}"' EXIT
 root=$(mktemp -d)
 chmod 755 "$root"
-source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 # Open to every local user: the unreadable-file case runs the game as another user.
 startxserver -ac
-trap 'kill $xserverpid 2>/dev/null || true; rm -rf "$root"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 fresh() { # a new copy of the game folder, readable by everyone
@@ -61,21 +61,23 @@ dealboard() {
 openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
 checkunchanged() { [ "$(snapshot)" = "$1" ] || fail "$2: files changed"; }
 
-picturecase() { # name, how to break drugs/heroin.bmp, expected problem
-  fresh "$1"
-  (cd "$work/drugs" && eval "$2")
+# Each case breaks its copy of the game with a function of its own, run in the folder of the
+# file it breaks: breakpicture_<case> in drugs/, breakscores_<case> in the game folder.
+picturecase() { # case, expected problem[, the file named in the report]
+  fresh "picture-$1"
+  (cd "$work/drugs" && "breakpicture_$1")
   local before; before=$(snapshot)
   start; dealboard
-  expectfatal $pid "${4:-drugs/heroin.bmp}" "$3" "$gamewindow"
+  expectfatal $pid "${3:-drugs/heroin.bmp}" "$2" "$gamewindow"
   checkunchanged "$before" "$1"
   echo "ok: $1: reported $reported ms after F2, peak $(peak)"
 }
-scorecase() { # name, how to break score.txt, expected problem
-  fresh "$1"
-  (cd "$work" && eval "$2")
+scorecase() { # case, expected problem
+  fresh "scores-$1"
+  (cd "$work" && "breakscores_$1")
   local before; before=$(snapshot)
   start
-  expectfatal $pid "score.txt" "$3"
+  expectfatal $pid "score.txt" "$2"
   checkunchanged "$before" "$1"
   echo "ok: $1: reported $reported ms after the start, peak $(peak)"
 }
@@ -85,28 +87,41 @@ bomb() {
                       1, 10, 0, 0, 0, 0), "\0\1", "\0" x 8'
 }
 
-picturecase missing-picture "rm heroin.bmp" "cannot be opened"
-picturecase truncated-picture "head -c 300 ../blank.bmp > heroin.bmp" "cut short"
-picturecase foreign-picture "convert -size 80x80 xc:red PNG:heroin.bmp" "not a readable BMP"
-scorecase empty-scores ": > score.txt" "ends before record 1"
-scorecase four-records "head -4 score.txt > s && mv s score.txt" "ends before record 5"
-scorecase binary-scores "head -c 4096 quarnix > score.txt" "not a text file"
-scorecase folder-scores "rm score.txt && mkdir score.txt" "is not a regular file"
-scorecase fifo-scores "rm score.txt && mkfifo score.txt" "is not a regular file"
-scorecase endless-line "head -c 200000000 /dev/zero | tr '\\0' a > score.txt" "longer than"
-picturecase fifo-picture "rm heroin.bmp && mkfifo heroin.bmp" "is not a regular file"
-picturecase zero-picture "rm heroin.bmp && ln -s /dev/zero heroin.bmp" "is not a regular file"
-picturecase random-picture "rm heroin.bmp && ln -s /dev/urandom heroin.bmp" "is not a regular file"
-picturecase 1GB-of-zeros-picture "rm heroin.bmp && truncate -s 1G heroin.bmp" \
-  "does not start with a BMP header"
-picturecase bomb-pictures "for p in *.bmp; do bomb > \$p; done" "is too large: it declares 5792 x 5792" \
-  "drugs/[a-z0-9]*.bmp"
+breakpicture_missing() { rm heroin.bmp; }
+breakpicture_truncated() { head -c 300 ../blank.bmp >heroin.bmp; }
+breakpicture_foreign() { convert -size 80x80 xc:red PNG:heroin.bmp; }
+breakpicture_fifo() { rm heroin.bmp && mkfifo heroin.bmp; }
+breakpicture_zero() { rm heroin.bmp && ln -s /dev/zero heroin.bmp; }
+breakpicture_random() { rm heroin.bmp && ln -s /dev/urandom heroin.bmp; }
+breakpicture_1GB-of-zeros() { rm heroin.bmp && truncate -s 1G heroin.bmp; }
+breakpicture_bombs() { for p in *.bmp; do bomb >"$p"; done; }
+breakscores_empty() { : >score.txt; }
+breakscores_four-records() { head -4 score.txt >s && mv s score.txt; }
+breakscores_binary() { head -c 4096 quarnix >score.txt; }
+breakscores_folder() { rm score.txt && mkdir score.txt; }
+breakscores_fifo() { rm score.txt && mkfifo score.txt; }
+breakscores_endless-line() { head -c 200000000 /dev/zero | tr '\0' a >score.txt; }
+breakscores_unreadable() { chmod 000 score.txt; }
+
+picturecase missing "cannot be opened"
+picturecase truncated "cut short"
+picturecase foreign "not a readable BMP"
+scorecase empty "ends before record 1"
+scorecase four-records "ends before record 5"
+scorecase binary "not a text file"
+scorecase folder "is not a regular file"
+scorecase fifo "is not a regular file"
+scorecase endless-line "longer than"
+picturecase fifo "is not a regular file"
+picturecase zero "is not a regular file"
+picturecase random "is not a regular file"
+picturecase 1GB-of-zeros "does not start with a BMP header"
+picturecase bombs "is too large: it declares 5792 x 5792" "drugs/[a-z0-9]*.bmp"
 if [ "$(id -u)" -eq 0 ]; then
   # Root reads any file: the unreadable case runs as an unprivileged user.
-  asuser="setpriv --reuid=65534 --regid=65534 --clear-groups" \
-    scorecase unreadable-scores "chmod 000 score.txt" "cannot be opened"
+  asuser="setpriv --reuid=65534 --regid=65534 --clear-groups" scorecase unreadable "cannot be opened"
 else
-  scorecase unreadable-scores "chmod 000 score.txt" "cannot be opened"
+  scorecase unreadable "cannot be opened"
 fi
 
 echo "-- score.txt turned into a named pipe while the game runs"

@@ -8,9 +8,9 @@
 set -euo pipefail
 mkdir -p "$3"
 game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd) shots=$(cd "$3" && pwd)
-work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
+work=$(mktemp -d)
 cp -r "$game"/. "$work"
 cd "$work"
 
@@ -61,7 +61,7 @@ deal() {
   settlescreen "$before" $X $Y $WIDTH $HEIGHT || fail "the board did not settle after F2"
 }
 
-XSCREEN=1280x1100 startxserver
+startxserver
 startwm
 
 step "the game window's close box and Alt+F4 end the game"
@@ -131,8 +131,8 @@ XSCREEN=1280x720 startxserver
 startwm
 startgame
 geometry "$wid"
-[ $((X - fl)) -ge 0 ] && [ $((Y - ft)) -ge 0 ] && [ $((X + WIDTH + fr)) -le 1280 ] &&
-  [ $((Y + HEIGHT + fb)) -le 720 ] ||
+[ $((X - fl)) -ge 0 ] && [ $((Y - ft)) -ge 0 ] && [ $((X + WIDTH + fr)) -le ${screensize%x*} ] &&
+  [ $((Y + HEIGHT + fb)) -le ${screensize#*x} ] ||
   fail "the window ($((X - fl)),$((Y - ft)) to $((X + WIDTH + fr)),$((Y + HEIGHT + fb))) leaves the screen"
 deal
 cell=$(( (WIDTH * 80 + 479) / 958 ))

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts: a private virtual X server, and finding windows on it.
 #   startxserver [extra Xvfb options]      sets DISPLAY and xserverpid (screen: $XSCREEN, or
-#                                          1280x1100)
+#                                          $screensize)
 #   viewablewindows <name>                 the mapped windows with exactly that name
 #   findwindow <name>                      the first of them, waiting up to 20 s
 #   gone <name>                            waits up to 10 s until none is mapped
@@ -10,8 +10,12 @@
 # connecting at that moment.
 startxserver() {
   local numberfile
+  # Unless the script asks for another, a screen with room for the game window at its own
+  # place and size.
+  screensize=${XSCREEN:-1280x1100}
+  screenarea="0 0 ${screensize%x*} ${screensize#*x}"
   numberfile=$(mktemp)
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${XSCREEN:-1280x1100}x24" "$@" \
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${screensize}x24" "$@" \
     3>"$numberfile" >/dev/null 2>&1 &
   xserverpid=$!
   for _ in $(seq 100); do
@@ -53,7 +57,7 @@ gone() {
 
 # The whole screen, or the region given as x y w h.
 look() {
-  local area=(${@:-0 0 1280 1100})
+  local area=(${@:-$screenarea})
   "$tools/xhelper" look "${area[@]}"
 }
 # settlescreen <fingerprint or ""> [x y w h]: waits for a change from the fingerprint (if
@@ -61,6 +65,6 @@ look() {
 settlescreen() {
   local before=$1
   shift
-  local area=(${@:-0 0 1280 1100})
+  local area=(${@:-$screenarea})
   "$tools/xhelper" settle "${area[@]}" 400 30000 $before >/dev/null
 }

@@ -9,10 +9,10 @@
 set -euo pipefail
 build=$(cd "$1" && pwd) tools=$(cd "$2" && pwd) shots=$3
 mkdir -p "$shots"
-root=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xserver.sh"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${root:-}"' EXIT
+root=$(mktemp -d)
 startxserver
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$root"' EXIT
 
 id=org.quarnix.Quarnix
 clientx=207 clienty=266

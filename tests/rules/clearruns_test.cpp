@@ -2,7 +2,7 @@
 
 #include "rules/clearruns.h"
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 namespace {
 
 class ClearRunsTest : public rulestest {
@@ -109,4 +109,4 @@ TEST_F(ClearRunsTest, ScoreStopsAtTheLargestValueInsteadOfWrapping) {
 }
 
 } // namespace
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 namespace {
 
 class ClickAtTest : public rulestest {
@@ -185,4 +185,4 @@ TEST_F(ClickAtTest, BeforeTheFirstDealAPairEmptiesAndRefillsTheWholeBoard) {
 }
 
 } // namespace
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

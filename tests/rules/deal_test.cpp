@@ -7,7 +7,7 @@
 #include <array>
 #include <set>
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 namespace {
 
 using DealTest = rulestest;
@@ -125,4 +125,4 @@ TEST_F(DealBoards, FollowFromTheStartingStateAlone) {
 }
 
 } // namespace
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

@@ -2,7 +2,7 @@
 
 #include "rules/refill.h"
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 namespace {
 
 class RefillTest : public rulestest {
@@ -110,4 +110,4 @@ TEST_F(RefillTest, AFullBoardIsLeftAlone) {
 }
 
 } // namespace
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

@@ -2,7 +2,7 @@
 
 #include "rules/swaptiles.h"
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 namespace {
 
 class SwapTilesTest : public rulestest {
@@ -79,4 +79,4 @@ TEST_F(SwapTilesTest, AnEmptyCellSlidesAsKindZero) {
 }
 
 } // namespace
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

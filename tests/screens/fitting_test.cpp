@@ -4,12 +4,12 @@
 // configuration, so the same tests run on a large screen and on small and scaled ones.
 #include "support/stubs.h"
 
-#include "drawing/accessibility.h"
-#include "drawing/controls.h"
-#include "drawing/messagebox.h"
-#include "drawing/windowfit.h"
 #include "screens/formscore.h"
 #include "screens/myform.h"
+#include "windowkit/accessibility.h"
+#include "windowkit/controls.h"
+#include "windowkit/messagebox.h"
+#include "windowkit/windowfit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +29,7 @@ class FittedWindowTest : public ::testing::Test {
   protected:
     FittedWindowTest() {
         installaccessibility();
+        installboardaccessibility();
         form.pacing().setframetime(std::chrono::microseconds(0));
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -36,7 +37,7 @@ class FittedWindowTest : public ::testing::Test {
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
     twisterrandom random{7};
-    testing::fixedclock clock;
+    testkit::fixedclock clock;
     MyForm form{random, clock};
 };
 

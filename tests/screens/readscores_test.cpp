@@ -19,11 +19,11 @@ class ReadScoresTest : public ::testing::Test {
     ReadScoresTest() : home(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
     ~ReadScoresTest() override { QDir::setCurrent(home); }
 
-    testing::fatalerror failure() {
+    testkit::fatalerror failure() {
         scoretable table;
         try {
             readscores(table);
-        } catch (const testing::fatalerror& e) {
+        } catch (const testkit::fatalerror& e) {
             return e;
         }
         ADD_FAILURE() << "score.txt was accepted";
@@ -37,7 +37,7 @@ class ReadScoresTest : public ::testing::Test {
 
     QString home;
     QTemporaryDir folder;
-    testing::fatalcatcher catcher;
+    testkit::fatalcatcher catcher;
 };
 
 TEST_F(ReadScoresTest, ReadsTheFileInTheWorkingFolder) {
@@ -49,7 +49,7 @@ TEST_F(ReadScoresTest, ReadsTheFileInTheWorkingFolder) {
 }
 
 TEST_F(ReadScoresTest, AMissingOrShortFileIsReportedByName) {
-    testing::fatalerror missing = failure();
+    testkit::fatalerror missing = failure();
     EXPECT_EQ(missing.file, "score.txt");
     EXPECT_EQ(missing.problem.rfind("cannot be opened", 0), 0u) << missing.problem;
 

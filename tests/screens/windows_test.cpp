@@ -18,8 +18,6 @@ namespace quarnix {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::findmove;
-using testing::hasrun;
 
 class WindowsTest : public ::testing::Test {
   protected:
@@ -55,7 +53,7 @@ class WindowsTest : public ::testing::Test {
 
     // A fixed start and a fixed second: every run of a test deals the same boards.
     twisterrandom random{7};
-    testing::fixedclock clock;
+    testkit::fixedclock clock;
     MyForm form{random, clock};
 };
 

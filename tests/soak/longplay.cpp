@@ -21,9 +21,7 @@
 namespace quarnix {
 namespace {
 
-using testing::centre;
-using testing::findmove;
-using testing::hasrun;
+using testkit::centre;
 
 long residentkb() {
     std::ifstream status("/proc/self/status");
@@ -49,9 +47,9 @@ int main(int argc, char** argv) {
     }
     const long presses = std::atol(argv[1]);
     std::mt19937 chance(static_cast<std::uint32_t>(std::atol(argv[2])));
-    testing::nullview view;
+    testkit::nullview view;
     twisterrandom random;
-    testing::fixedclock clock;
+    testkit::fixedclock clock;
     gamestate state;
     game g{state, view, random, clock};
     initgame(g.state);
@@ -88,7 +86,7 @@ int main(int argc, char** argv) {
         float y = anywhere(chance);
         // Some pairs are good moves, so that long games reach the score's ceiling; some second
         // presses land beside the first more often than chance would have it.
-        std::optional<testing::legalmove> move;
+        std::optional<cellswap> move;
         if (planned.isset()) {
             x = planned.x;
             y = planned.y;

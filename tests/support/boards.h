@@ -1,13 +1,12 @@
-// Boards that tests, benchmarks and the soak lay out, and the questions they ask of a board.
+// Boards that tests, benchmarks and the soak lay out, and the points they press.
 #pragma once
 
 #include "rules/gamestate.h"
+#include "rules/movefinder.h"
 
-#include <optional>
-#include <utility>
 #include <vector>
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 
 // A board with no two equal neighbours in any row or column, so any run a test
 // lays over it comes from the test alone.
@@ -36,51 +35,6 @@ inline boardgrid cascadeboard() {
 }
 inline const std::vector<int> cascadekinds{2, 2, 2, 1, 5, 1, 3, 1, 6};
 
-// Whether three or more equal kinds stand in a row or a column.
-inline bool hasrun(const boardgrid& b) {
-    for (int i = 1; i <= boardcells; ++i) {
-        for (int j = 1; j + 2 <= boardcells; ++j) {
-            if ((b(i, j) == b(i, j + 1) && b(i, j) == b(i, j + 2)) ||
-                (b(j, i) == b(j + 1, i) && b(j, i) == b(j + 2, i))) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-struct cell {
-    int row = 0;
-    int column = 0;
-};
-
-// Two neighbouring cells whose swap lines up a run.
-struct legalmove {
-    cell from;
-    cell to;
-};
-
-// The first legal move in reading order (each cell with its right, then its lower
-// neighbour), or none.
-inline std::optional<legalmove> findmove(const boardgrid& board) {
-    for (int r = 1; r <= boardcells; ++r) {
-        for (int c = 1; c <= boardcells; ++c) {
-            for (const cell step : {cell{0, 1}, cell{1, 0}}) {
-                const cell to{r + step.row, c + step.column};
-                if (to.row > boardcells || to.column > boardcells) {
-                    continue;
-                }
-                boardgrid trial = board;
-                std::swap(trial(r, c), trial(to.row, to.column));
-                if (hasrun(trial)) {
-                    return legalmove{{r, c}, to};
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // The twip point in the middle of a cell.
 inline point centre(int row, int column) {
     return {static_cast<int16>(column * cellsize + cellsize / 2),
@@ -90,4 +44,4 @@ inline point centre(cell at) {
     return centre(at.row, at.column);
 }
 
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

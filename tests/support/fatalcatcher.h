@@ -2,12 +2,12 @@
 // check the file and the problem without ending the test program.
 #pragma once
 
-#include "drawing/fatalreport.h"
+#include "windowkit/fatalreport.h"
 
 #include <stdexcept>
 #include <string>
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 
 struct fatalerror : std::runtime_error {
     fatalerror(std::string f, std::string p)
@@ -30,4 +30,4 @@ class fatalcatcher {
     fatalhandler previous_;
 };
 
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 
 class recordingview final : public boardview {
   public:
@@ -34,4 +34,4 @@ class recordingview final : public boardview {
 // Collapses runs of drawtileat calls into "drawtileat x N" so move sequences read at a glance.
 calllog collapseframes(const calllog& log);
 
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

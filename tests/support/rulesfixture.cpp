@@ -2,7 +2,7 @@
 
 #include "rules/clickat.h"
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 
 calllog collapseframes(const calllog& log) {
     calllog out;
@@ -41,4 +41,4 @@ void rulestest::pressat(float x, float y) {
     clickat(g, x, y);
 }
 
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 
 class rulestest : public ::testing::Test {
   protected:
@@ -31,4 +31,4 @@ class rulestest : public ::testing::Test {
     game g{state, view, random, clock};
 };
 
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

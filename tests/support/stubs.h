@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace quarnix::testing {
+namespace quarnix::testkit {
 
 using calllog = std::vector<std::string>;
 
@@ -102,4 +102,4 @@ class scriptedrandom final : public randomsource {
     std::size_t nextreplay_ = 0;
 };
 
-} // namespace quarnix::testing
+} // namespace quarnix::testkit

@@ -1,4 +1,4 @@
-// The wall clock for the deal's seed.
+// The wall clock for the deal's seed: the one place the game reads it.
 #pragma once
 
 #include "rules/clocksource.h"

@@ -1,12 +1,12 @@
 #include "controls.h"
 
+#include "accessibility.h"
 #include "twips.h"
 #include "windowfit.h"
 
 #include <QApplication>
-#include <QScreen>
-
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
@@ -143,14 +143,6 @@ void shapewidget::paintEvent(QPaintEvent*) {
         const double radius = radius_ * ratio;
         painter.drawRoundedRect(path, radius, radius);
     }
-}
-
-void markdecorative(QWidget* widget) {
-    widget->setProperty("quarnixdecorative", true);
-}
-
-bool isdecorative(const QObject* object) {
-    return object->property("quarnixdecorative").toBool();
 }
 
 wrappingbutton::wrappingbutton(const QString& caption, QWidget* parent, QRect geometry)

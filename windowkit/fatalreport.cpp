@@ -2,6 +2,8 @@
 
 #include "messagebox.h"
 
+#include "texts/playertexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -21,7 +23,7 @@ void showfatal(const std::string& file, const std::string& problem) {
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Quarnix"),
+        QMessageBox box(QMessageBox::Critical, texts::fataltitle(),
                         QString::fromStdString(file + ": " + problem), QMessageBox::Ok);
         preparemessagebox(box);
         box.exec();

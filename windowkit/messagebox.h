@@ -1,7 +1,7 @@
 // The game's plain modal message: a prompt, a title and one OK button, no icon.
 #pragma once
 
-#include <string>
+#include <QString>
 
 class QMessageBox;
 class QWidget;
@@ -12,6 +12,6 @@ namespace quarnix {
 // its whole title.
 void preparemessagebox(QMessageBox& box);
 
-void showmessage(QWidget* parent, const std::string& prompt, const std::string& title);
+void showmessage(QWidget* parent, const QString& prompt, const QString& title);
 
 } // namespace quarnix

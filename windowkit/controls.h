@@ -66,14 +66,6 @@ class shapewidget final : public QWidget {
     QRectF shape_;  // the shape in the widget, logical pixels
 };
 
-// Marks a widget as decoration that screen readers should pass by.
-void markdecorative(QWidget* widget);
-bool isdecorative(const QObject* object);
-
-} // namespace quarnix
-
-namespace quarnix {
-
 // A push button whose caption wraps at word boundaries when it is wider than the button.
 class wrappingbutton final : public QPushButton {
   public:

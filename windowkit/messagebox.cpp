@@ -27,9 +27,8 @@ void preparemessagebox(QMessageBox& box) {
     }
 }
 
-void showmessage(QWidget* parent, const std::string& prompt, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
-                    QString::fromStdString(prompt), QMessageBox::Ok, parent);
+void showmessage(QWidget* parent, const QString& prompt, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
     preparemessagebox(box);
     box.exec();
 }

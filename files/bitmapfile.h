@@ -1,0 +1,19 @@
+// Reading a tile picture: a BMP file, calmly whatever its header claims.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+#include <string>
+
+namespace quarnix {
+
+// Reads and decodes a BMP file: the header first, then no more of the file than the header
+// says the picture needs. Returns the picture (32-bit RGB), or nothing with `problem` set
+// ("cannot be opened: ...", "is not a readable BMP picture: ...").
+std::optional<QImage> loadbitmap(const std::string& path, std::string& problem);
+
+// The same for the bytes of a whole BMP file.
+std::optional<QImage> decodebitmap(QByteArray bytes, std::string& problem);
+
+} // namespace quarnix

@@ -1,0 +1,106 @@
+#include "playertexts.h"
+
+#include <QCoreApplication>
+#include <array>
+
+namespace quarnix::texts {
+
+namespace {
+
+QString tr(const char* english) {
+    return QCoreApplication::translate("Quarnix", english);
+}
+
+// The rules' messages, exactly as the rules pass them.
+constexpr std::array rulestexts{
+    QT_TRANSLATE_NOOP("Quarnix", "Must be ajacent!!!"),
+    QT_TRANSLATE_NOOP("Quarnix", "Must be ajacent!!! NOT DIAGONAL!!!"),
+    QT_TRANSLATE_NOOP("Quarnix", "You Messed up"),
+};
+
+} // namespace
+
+QString gametitle() {
+    return tr("Quarnix");
+}
+QString gamemenu() {
+    return tr("&Game");
+}
+QString newgame() {
+    return tr("New Game");
+}
+QString gameoptions() {
+    return tr("Game &Options");
+}
+QString viewhighscores() {
+    return tr("View High &Scores");
+}
+QString exitgame() {
+    return tr("E&xit");
+}
+QString helpmenu() {
+    return tr("&Help");
+}
+QString gamehelp() {
+    return tr("Game Help");
+}
+QString about() {
+    return tr("About");
+}
+QString scorecaption() {
+    return tr("Score:");
+}
+
+QString highscorestitle() {
+    return tr("High Scores");
+}
+QString returntogame() {
+    return tr("Return to game...");
+}
+
+QString abouttitle() {
+    return tr("Form1");
+}
+QString abouttitleart() {
+    return tr("Quarnix");
+}
+QString version() {
+    return tr("Version 1");
+}
+QString credit() {
+    return tr("Coded By Vorrandel");
+}
+QString goback() {
+    return tr("You Know you want to go back for more...");
+}
+
+QString boardname() {
+    return tr("Board");
+}
+QString scorename() {
+    return tr("Score");
+}
+QString namesname() {
+    return tr("Names");
+}
+QString scoresname() {
+    return tr("Scores");
+}
+QString boarddescription(const QString& score) {
+    return score.isEmpty() ? tr("No game dealt yet") : tr("Score: %1").arg(score);
+}
+
+QString fromrules(const std::string& english) {
+    for (const char* known : rulestexts) {
+        if (english == known) {
+            return tr(known);
+        }
+    }
+    return QString::fromStdString(english);
+}
+
+QString fataltitle() {
+    return tr("Quarnix");
+}
+
+} // namespace quarnix::texts
