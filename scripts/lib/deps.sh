@@ -1,5 +1,5 @@
 # Installs the Debian packages the game needs to build, test and play, when any is missing.
-# Sourced by scripts/play and scripts/test.
+# Sourced by scripts/play, scripts/test and scripts/package.
 
 quarnix_packages=(
   cmake g++ make pkg-config

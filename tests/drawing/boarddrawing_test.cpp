@@ -1,6 +1,10 @@
 // Pixel checks of the board drawing on a 1x surface. Runs in the folder the game runs in.
-#include "drawing/boarddrawing.h"
+#include "support/boards.h"
 
+#include "drawing/boarddrawing.h"
+#include "rules/boardview.h"
+
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace quarnix {
@@ -110,6 +114,63 @@ TEST_F(BoardDrawingTest, DrawtileatPaintsAnywhereWithABlackOutline) {
     const QImage& tile = pictures.picture(5);
     EXPECT_EQ(at(2400 + 15, 3000 + 15, 79, 79), tile.copy(1, 1, 79, 79));
     EXPECT_TRUE(outlined(2400, 3000, Qt::black));
+}
+
+} // namespace
+} // namespace quarnix
+
+namespace quarnix {
+namespace {
+
+// What a present sends after the board is drawn again: only what changed on it.
+class RedrawDamageTest : public ::testing::Test {
+  protected:
+    RedrawDamageTest() {
+        canvas.resize(QSize(958, 795), 1.0);
+        shown.board = testkit::patternboard();
+        drawing.drawboard(shown);
+        canvas.takedamage();
+        onscreen = canvas.image().copy();
+    }
+    // The device pixels of a cell.
+    static QRect cellrect(int row, int column) { return {column * 80, row * 80, 80, 80}; }
+    // Takes the damage and copies it to the screen, as a present does.
+    QRegion present() {
+        const QRegion damage = canvas.takedamage();
+        QPainter painter(&onscreen);
+        for (const QRect& r : damage) {
+            painter.drawImage(r.topLeft(), canvas.image().copy(r));
+        }
+        return damage;
+    }
+
+    surface canvas;
+    picturetable pictures{initpictures()};
+    boardsnapshot shown;
+    boarddrawing drawing{canvas, pictures};
+    QImage onscreen;
+};
+
+TEST_F(RedrawDamageTest, ARedrawThatChangesNothingDamagesNothing) {
+    drawing.drawboard(shown);
+    EXPECT_TRUE(canvas.takedamage().isEmpty());
+}
+
+TEST_F(RedrawDamageTest, ARedrawDamagesJustTheCellsThatChanged) {
+    std::swap(shown.board(4, 4), shown.board(4, 5));
+    shown.board(1, 8) = 0;
+    drawing.drawboard(shown);
+    const QRegion damage = present();
+    EXPECT_EQ(onscreen, canvas.image()) << "a change was not sent";
+    const QRegion changed = QRegion(cellrect(4, 4)) + cellrect(4, 5) + cellrect(1, 8);
+    EXPECT_EQ(damage - changed, QRegion()) << "sent more than the three cells";
+    EXPECT_TRUE(canvas.takedamage().isEmpty()); // taken, it is gone
+}
+
+TEST_F(RedrawDamageTest, DrawingThatIsPutBackBeforeThePresentSendsNothing) {
+    drawing.markcell(6000, 6000, brightwhite);
+    drawing.drawboard(shown); // wipes the outline
+    EXPECT_TRUE(canvas.takedamage().isEmpty());
 }
 
 } // namespace

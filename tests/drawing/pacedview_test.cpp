@@ -167,8 +167,9 @@ class PaceTest : public ::testing::Test {
     }
     // What the present shows: the damaged part of the surface, copied to the screen.
     void present() {
+        lastdamage = target.canvas.takedamage();
         QPainter painter(&onscreen);
-        for (const QRect& damaged : target.canvas.takedamage()) {
+        for (const QRect& damaged : lastdamage) {
             painter.drawImage(damaged.topLeft(), target.canvas.image().copy(damaged));
         }
         shown.push_back(paced.framesshown());
@@ -198,6 +199,7 @@ class PaceTest : public ::testing::Test {
     gamestate state = readytoswap();
     screen target{pictures};
     QImage onscreen;
+    QRegion lastdamage;
     std::vector<long> shown;
     pacedview::clock::time_point now;
     testpresenter presented{[this] { present(); }};
@@ -222,6 +224,23 @@ TEST_F(PaceTest, AtTheBasePaceEachPresentShowsTheFramesDueByThen) {
     EXPECT_EQ(shown, (std::vector<long>{1, 34, 67, 101, 121}));
     EXPECT_EQ(paced.playbackframetime(), pacedview::baseframetime);
     EXPECT_FALSE(paced.playing());
+}
+
+// A redraw of the window (shown, resized, activated) is presented at once when nothing plays,
+// and sends nothing when the board on screen is already the game's.
+TEST_F(PaceTest, ARedrawWhileIdlePresentsOnlyWhatChanged) {
+    paced.redraw();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(onscreen, target.canvas.image());
+    EXPECT_FALSE(lastdamage.isEmpty());
+    paced.redraw();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(lastdamage.isEmpty());
+    // A selection shows only its cell's outline.
+    state.selection.first = testkit::centre(2, 2);
+    paced.redraw();
+    EXPECT_EQ(onscreen, target.canvas.image());
+    EXPECT_TRUE(QRegion(QRect(160, 160, 81, 81)).contains(lastdamage.boundingRect()));
 }
 
 // The refill of a whole empty board is tens of thousands of frames: they all play, evenly

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The game as players get it: installed under a temporary prefix, and as the Debian package
-# unpacked into a temporary folder. Checks the desktop files with their validators, the
+# The game as players get it: installed under the prefix its build was configured with, and
+# as the Debian package unpacked into a temporary folder. Checks the desktop files with their validators, the
 # package's contents and lintian's verdict, and starts each copy through its launcher from
 # an unrelated folder under a private X server: the window shows, New Game deals a full
 # board, and the game runs in its data folder. Installs nothing into the machine's /usr.
 #
-#   installed.sh <package build folder> <tools folder> <screenshot folder>
+#   installed.sh <package build folder> <build folder to install> <tools folder> <screenshots>
+#
+# The second build is installed with `cmake --install` into the prefix it was configured
+# with, which must be a folder of its own: it is emptied first.
 set -euo pipefail
-build=$(cd "$1" && pwd) tools=$(cd "$2" && pwd) shots=$3
+build=$(cd "$1" && pwd) installable=$(cd "$2" && pwd) tools=$(cd "$3" && pwd) shots=$4
 mkdir -p "$shots"
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xserver.sh"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${root:-}"' EXIT
@@ -47,8 +50,11 @@ play() {
 }
 
 step "installed under a prefix"
-prefix="$root/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$installable/CMakeCache.txt")
+[ -n "$prefix" ] && [ "$prefix" != / ] && [ "$prefix" != /usr ] && [ "$prefix" != /usr/local ] ||
+  fail "the build to install is configured for the system prefix $prefix"
+rm -rf "$prefix"
+cmake --install "$installable" >/dev/null
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
@@ -68,7 +74,7 @@ wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 play "$prefix/games/quarnix" "$prefix/share/games/quarnix" installed
 
 step "the Debian package"
-deb=$(ls "$build"/quarnix_*_amd64.deb)
+deb=$(ls "$build/quarnix_"*"_$(dpkg --print-architecture).deb")
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 expected=(./usr/games/quarnix ./usr/lib/games/quarnix/quarnix
   ./usr/share/games/quarnix/score.txt ./usr/share/games/quarnix/blank.bmp
@@ -92,5 +98,7 @@ verdict=$(grep -v 'running with root privileges' <<<"$verdict" || true)
 echo "ok: lintian reports no error${verdict:+:}"
 [ -z "$verdict" ] || echo "$verdict"
 dpkg-deb -x "$deb" "$root/unpacked"
+grep -qx "Exec=/usr/games/quarnix" "$root/unpacked/usr/share/applications/$id.desktop" ||
+  fail "the package's menu entry does not start /usr/games/quarnix"
 play "$root/unpacked/usr/games/quarnix" "$root/unpacked/usr/share/games/quarnix" unpacked
 echo "installed: all checks passed"

@@ -60,11 +60,8 @@ TEST_F(ClickAtTest, RejectedPairsWarnOnceInTheWholeRun) {
         press(shown.r2, shown.c2);
         const point a = centre(2, 2);
         const point b = centre(shown.r2, shown.c2);
-        const auto mark = [](point p, int colour) {
-            return "markcell(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-                   std::to_string(colour) + ")";
-        };
-        EXPECT_EQ(log, (calllog{mark(b, 1), mark(a, 0), mark(b, 0), shown.warning}));
+        EXPECT_EQ(log, (calllog{markcallof(b.x, b.y, 1), markcallof(a.x, a.y, 0),
+                                markcallof(b.x, b.y, 0), shown.warning}));
         EXPECT_TRUE(nothingselected());
         EXPECT_FALSE(g.state.warnonce);
 
@@ -99,8 +96,10 @@ TEST_F(ClickAtTest, ASwapThatLinesUpNothingSlidesBack) {
     EXPECT_EQ(collapseframes(log),
               (calllog{"markcell(6600,5400,1)", "drawtileat x 484", "drawboard()",
                        "markcell(5400,5400,0)", "markcell(6600,5400,0)", "drawboard()"}));
-    // The slide back starts with the exchanged kind in the first cell.
-    EXPECT_EQ(log[243], "drawtileat(4800,4800," + std::to_string(patternkind(4, 5)) + ")");
+    // The slide back starts with the exchanged kind in the first cell: after the blue outline
+    // and the 121 frames of two tiles each of the swap.
+    constexpr std::size_t slideback = 1 + 121 * 2;
+    EXPECT_EQ(log[slideback], tilecallof(4800, 4800, patternkind(4, 5)));
     EXPECT_EQ(g.state.board, patternboard());
     EXPECT_EQ(g.state.score, 90);
     EXPECT_TRUE(nothingselected());
@@ -111,9 +110,8 @@ TEST_F(ClickAtTest, ASwapThatLinesUpNothingSlidesBack) {
 class CascadeTest : public ClickAtTest {
   protected:
     CascadeTest() {
-        setrow(4, 1, "11");
-        g.state.board(3, 3) = 1;
-        random.queuekinds({2, 2, 2, 1, 5, 1, 3, 1, 6});
+        g.state.board = cascadeboard();
+        random.queuekinds(cascadekinds);
     }
     void move() {
         pressat(4000, 4000);

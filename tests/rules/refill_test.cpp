@@ -13,8 +13,7 @@ class RefillTest : public rulestest {
     static calllog frames(int column, int from, int to, int kind) {
         calllog out;
         for (int y = from; y <= to; y += 10) {
-            out.push_back("drawtileat(" + std::to_string(column * 1200) + "," + std::to_string(y) +
-                          "," + std::to_string(kind) + ")");
+            out.push_back(tilecallof(column * 1200, y, kind));
         }
         return out;
     }

@@ -35,12 +35,8 @@ TEST_F(SwapTilesTest, SlidesBothTilesFrameByFrameInEveryDirection) {
 
         calllog expected;
         for (int s = 0; s <= 1200; s += 10) {
-            const auto tile = [](int x, int y, int kind) {
-                return "drawtileat(" + std::to_string(x) + "," + std::to_string(y) + "," +
-                       std::to_string(kind) + ")";
-            };
-            expected.push_back(tile(d.c1 * 1200 + d.dx * s, d.r1 * 1200 + d.dy * s, k1));
-            expected.push_back(tile(d.c2 * 1200 - d.dx * s, d.r2 * 1200 - d.dy * s, k2));
+            expected.push_back(tilecallof(d.c1 * 1200 + d.dx * s, d.r1 * 1200 + d.dy * s, k1));
+            expected.push_back(tilecallof(d.c2 * 1200 - d.dx * s, d.r2 * 1200 - d.dy * s, k2));
         }
         EXPECT_EQ(log, expected);
         EXPECT_EQ(view.frames, 121);
@@ -65,8 +61,8 @@ TEST_F(SwapTilesTest, SwappingTwiceSlidesBackAndRestoresTheBoard) {
     EXPECT_EQ(g.state.board, patternboard());
     ASSERT_EQ(log.size(), 242u);
     // The second call starts with the exchanged kinds and moves them home.
-    EXPECT_EQ(log.front(), "drawtileat(8400,2400," + std::to_string(patternkind(2, 8)) + ")");
-    EXPECT_EQ(log.back(), "drawtileat(8400,2400," + std::to_string(patternkind(2, 7)) + ")");
+    EXPECT_EQ(log.front(), tilecallof(8400, 2400, patternkind(2, 8)));
+    EXPECT_EQ(log.back(), tilecallof(8400, 2400, patternkind(2, 7)));
 }
 
 TEST_F(SwapTilesTest, AnEmptyCellSlidesAsKindZero) {
@@ -74,7 +70,7 @@ TEST_F(SwapTilesTest, AnEmptyCellSlidesAsKindZero) {
     select(centre(6, 6), centre(7, 6));
     swaptiles(g);
     EXPECT_EQ(log.front(), "drawtileat(7200,7200,0)");
-    EXPECT_EQ(log.back(), "drawtileat(7200,7200," + std::to_string(patternkind(7, 6)) + ")");
+    EXPECT_EQ(log.back(), tilecallof(7200, 7200, patternkind(7, 6)));
     EXPECT_EQ(g.state.board(7, 6), 0);
 }
 

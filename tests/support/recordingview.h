@@ -7,18 +7,22 @@
 
 namespace quarnix::testkit {
 
+// How the recording view writes the calls that take numbers, for tests to state them.
+inline std::string markcallof(int x, int y, int colour) {
+    return "markcell(" + std::to_string(x) + "," + std::to_string(y) + "," +
+           std::to_string(colour) + ")";
+}
+inline std::string tilecallof(int x, int y, int kind) {
+    return "drawtileat(" + std::to_string(x) + "," + std::to_string(y) + "," +
+           std::to_string(kind) + ")";
+}
+
 class recordingview final : public boardview {
   public:
     explicit recordingview(calllog& log) : log_(log) {}
     void drawboard() override { log_.push_back("drawboard()"); }
-    void markcell(int x, int y, int colour) override {
-        log_.push_back("markcell(" + std::to_string(x) + "," + std::to_string(y) + "," +
-                       std::to_string(colour) + ")");
-    }
-    void drawtileat(int x, int y, int kind) override {
-        log_.push_back("drawtileat(" + std::to_string(x) + "," + std::to_string(y) + "," +
-                       std::to_string(kind) + ")");
-    }
+    void markcell(int x, int y, int colour) override { log_.push_back(markcallof(x, y, colour)); }
+    void drawtileat(int x, int y, int kind) override { log_.push_back(tilecallof(x, y, kind)); }
     void showscore(const std::string& text) override { log_.push_back("showscore(" + text + ")"); }
     void warn(const std::string& prompt, const std::string& title) override {
         log_.push_back("warn(" + prompt + "|" + title + ")");
