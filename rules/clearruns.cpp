@@ -6,18 +6,19 @@ namespace quarnix {
 
 namespace {
 
-// One scan over all lines in one direction. Rows: line = row, index = column.
-class runscanner {
+// One scan over all lines in one direction. Rows: line = row, index = column. The direction
+// is fixed at compile time, so the inner loop reads the board without a test per cell.
+template <bool rows> class runscanner {
   public:
-    runscanner(game& g, bool rows) : g_(g), rows_(rows) {}
+    explicit runscanner(game& g) : g_(g) {}
 
-    // Returns whether any cell was emptied. `end` is not reset between lines: the first
-    // comparison of every line is of a cell with itself and sets it before it matters.
+    // Returns whether any cell was emptied.
     bool scan() {
         bool found = false;
-        int end = 0;
         for (int line = 1; line <= boardcells; ++line) {
+            // The first comparison is of the line's first cell with itself: it sets `end` to 1.
             int start = 1;
+            int end = 1;
             for (int index = 1; index <= boardcells; ++index) {
                 if (cell(line, start) == cell(line, index)) {
                     end = index;
@@ -40,13 +41,13 @@ class runscanner {
 
   private:
     int16& cell(int line, int index) {
-        return rows_ ? g_.state.board(line, index) : g_.state.board(index, line);
+        return rows ? g_.state.board(line, index) : g_.state.board(index, line);
     }
 
     // The black outline goes where the scan stands, not on the emptied cell.
     void empty(int line, int start, int end, int scanindex) {
-        const int scanx = (rows_ ? scanindex : line) * cellsize;
-        const int scany = (rows_ ? line : scanindex) * cellsize;
+        const int scanx = (rows ? scanindex : line) * cellsize;
+        const int scany = (rows ? line : scanindex) * cellsize;
         for (int k = start; k <= end; ++k) {
             cell(line, k) = 0;
             g_.view.markcell(scanx, scany, black);
@@ -56,14 +57,13 @@ class runscanner {
     }
 
     game& g_;
-    bool rows_;
 };
 
 } // namespace
 
 bool clearruns(game& g) {
-    const bool inrows = runscanner(g, true).scan();
-    const bool incolumns = runscanner(g, false).scan();
+    const bool inrows = runscanner<true>(g).scan();
+    const bool incolumns = runscanner<false>(g).scan();
     return inrows || incolumns;
 }
 
