@@ -6,6 +6,7 @@
 #include "rules/newgame.h"
 #include "support/boards.h"
 #include "support/directview.h"
+#include "support/randommoves.h"
 #include "support/stubs.h"
 
 #include <QDir>
@@ -88,6 +89,36 @@ void BM_TypicalMoveAllFrames(benchmark::State& s) {
         std::min(atbase.count(), static_cast<double>(pacedview::longestplayback.count()));
 }
 BENCHMARK(BM_TypicalMoveAllFrames)->Unit(benchmark::kMillisecond);
+
+// Moves as players make them, every frame drawn: a legal move chosen at random on boards the
+// game deals. `frames` and `paced_ms` are per move, on average.
+void BM_RandomLegalMoveAllFrames(benchmark::State& s) {
+    drawnboard b;
+    gamestate state;
+    testkit::directview view(state, b.drawing);
+    twisterrandom random(11);
+    testkit::fixedclock clock(0, 1);
+    game g{state, view, random, clock};
+    initgame(state);
+    deal(g);
+    static const std::uint32_t seed = testkit::moveseed("drawing_bench");
+    testkit::randommoves moves(seed);
+    std::chrono::duration<double, std::milli> paced{};
+    long played = 0;
+    for (auto _ : s) {
+        const long before = view.frames;
+        moves.play(g);
+        const std::chrono::duration<double, std::milli> atbase =
+            pacedview::baseframetime * (view.frames - before);
+        paced +=
+            std::min(atbase, std::chrono::duration<double, std::milli>(pacedview::longestplayback));
+        ++played;
+    }
+    s.counters["frames"] = static_cast<double>(view.frames) / static_cast<double>(played);
+    s.counters["paced_ms"] = paced.count() / static_cast<double>(played);
+    s.SetLabel("seed " + std::to_string(seed));
+}
+BENCHMARK(BM_RandomLegalMoveAllFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quarnix

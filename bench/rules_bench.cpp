@@ -3,6 +3,7 @@
 #include "rules/clickat.h"
 #include "rules/newgame.h"
 #include "support/boards.h"
+#include "support/randommoves.h"
 #include "support/stubs.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +49,25 @@ void BM_MoveWithCascade(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoveWithCascade);
+
+// Moves as players make them: a legal move chosen at random on boards the game deals (a board
+// with none is dealt again, within the timing). Choosing the move is timed too.
+void BM_RandomLegalMove(benchmark::State& state) {
+    nullview view;
+    twisterrandom random(11);
+    fixedclock clock(0, 1);
+    gamestate played;
+    game g{played, view, random, clock};
+    initgame(g.state);
+    deal(g);
+    static const std::uint32_t seed = testkit::moveseed("rules_bench");
+    testkit::randommoves moves(seed);
+    for (auto _ : state) {
+        moves.play(g);
+    }
+    state.SetLabel("seed " + std::to_string(seed));
+}
+BENCHMARK(BM_RandomLegalMove);
 
 void BM_ClearRunsOnSettledBoard(benchmark::State& state) {
     nullview view;
