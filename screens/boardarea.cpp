@@ -1,9 +1,7 @@
 #include "boardarea.h"
 
-#include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +11,7 @@ boardarea::boardarea(surface& canvas, QWidget* parent, presshandler onpress, red
     : QWidget(parent), canvas_(canvas), onpress_(std::move(onpress)),
       onredraw_(std::move(onredraw)) {
     setObjectName(QStringLiteral("board"));
+    markholdsdecoration(this);             // its frames and the empty label
     setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers every pixel
     setFocusPolicy(Qt::NoFocus);
 }
@@ -62,37 +61,6 @@ void boardarea::mousePressEvent(QMouseEvent* event) {
 // The second press of a quick double click is a press like any other.
 void boardarea::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
-}
-
-namespace {
-
-// The board: its name, the score as its description, and its controls less the frames.
-class boardinterface final : public withoutdecoration {
-  public:
-    explicit boardinterface(boardarea* area)
-        : withoutdecoration(area, QAccessible::Client), area_(area) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Description) {
-            return withoutdecoration::text(kind);
-        }
-        const QLabel* score = area_->scorelabel();
-        return texts::boarddescription(score != nullptr ? score->text() : QString());
-    }
-
-  private:
-    boardarea* area_;
-};
-
-QAccessibleInterface* boardinterfacefor(const QString&, QObject* object) {
-    auto* area = dynamic_cast<boardarea*>(object);
-    return area != nullptr ? new boardinterface(area) : nullptr;
-}
-
-} // namespace
-
-void installboardaccessibility() {
-    QAccessible::installFactory(boardinterfacefor);
 }
 
 } // namespace quarnix

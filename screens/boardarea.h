@@ -9,8 +9,6 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
-
 namespace quarnix {
 
 class boardarea final : public QWidget, public presenter {
@@ -25,9 +23,6 @@ class boardarea final : public QWidget, public presenter {
 
     // How twips map to this area's pixels; presses are turned back into twips the same way.
     void setmap(const twipmap& map);
-    // The label that shows the score, for screen readers' description of the board.
-    void setscorelabel(const QLabel* label) { scorelabel_ = label; }
-    const QLabel* scorelabel() const { return scorelabel_; }
 
     // Shows what changed on the surface since the last present.
     void present() override;
@@ -47,11 +42,6 @@ class boardarea final : public QWidget, public presenter {
     presshandler onpress_;
     redrawhandler onredraw_;
     twipmap map_;
-    const QLabel* scorelabel_ = nullptr;
 };
-
-// Installs what screen readers are told of the board: its name, and the score as its
-// description. Once, after the application object is made.
-void installboardaccessibility();
 
 } // namespace quarnix

@@ -7,13 +7,38 @@
 #include "windowkit/accessibility.h"
 #include "windowkit/controls.h"
 
+#include <QAccessible>
+
 namespace quarnix {
 
 namespace {
 
+// A list that tells screen readers its current line as it gets the focus: on its own a list
+// says only its name and length, and the top entry goes unheard until the player moves. The
+// line's focus is told after the list's own, which Qt tells once this handler has returned.
+class scorelist final : public QListWidget {
+  public:
+    explicit scorelist(QWidget* parent) : QListWidget(parent) {}
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        QMetaObject::invokeMethod(this, &scorelist::tellcurrent, Qt::QueuedConnection);
+    }
+
+  private:
+    void tellcurrent() {
+        if (QAccessible::isActive() && hasFocus() && currentRow() >= 0) {
+            QAccessibleEvent current(this, QAccessible::Focus);
+            current.setChild(currentRow());
+            QAccessible::updateAccessibility(&current);
+        }
+    }
+};
+
 QListWidget* makelist(QWidget* parent, const twipmap& map, QRect geometry, const char* name,
                       const QString& spokenname) {
-    auto* list = new QListWidget(parent);
+    auto* list = new scorelist(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(spokenname);
     list->setGeometry(geometry);

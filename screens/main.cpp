@@ -1,5 +1,5 @@
 // Quarnix starts by loading its game window.
-#include "boardarea.h"
+#include "boardaccessible.h"
 #include "myform.h"
 #include "systemclock.h"
 
@@ -8,14 +8,18 @@
 #include "windowkit/fatalreport.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <random>
 
 int main(int argc, char** argv) {
     quarnix::installqtfatalhandler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
-    // The menu entry and the metainfo carry the same id, so desktops match the window to them.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quarnix.Quarnix"));
+    // The menu entry and the metainfo carry the same id, so desktops match the window to them,
+    // and it names the icon: the installed one, or the game's own copy in its folder.
+    const QString appid = QStringLiteral("org.quarnix.Quarnix");
+    QGuiApplication::setDesktopFileName(appid);
+    QApplication::setWindowIcon(QIcon::fromTheme(appid, QIcon(QStringLiteral("quarnix.png"))));
     quarnix::registerfontsubstitutes();
     quarnix::installaccessibility();
     quarnix::installboardaccessibility();

@@ -1,5 +1,6 @@
 #include "myform.h"
 
+#include "boardaccessible.h"
 #include "formabout.h"
 #include "formscore.h"
 #include "readscores.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <cmath>
@@ -44,17 +46,13 @@ void lowerlikecomicsans(QLabel* label, double hidden) {
 MyForm::MyForm(randomsource& random, clocksource& clock)
     : pictures_(initpictures()),
       area_(new boardarea(
-          canvas_, this,
-          [this](float x, float y) { paced_.whenidle([this, x, y] { clickat(game_, x, y); }); },
-          [this] { redrawboard(); })),
+          canvas_, this, [this](float x, float y) { pressed(x, y); }, [this] { redrawboard(); })),
       label1_(new QLabel(area_)), screen_(canvas_, pictures_, *label1_, *this),
       paced_(state_, screen_, *area_), game_{state_, paced_, random, clock} {
     initgame(state_);
     readscores(scores_);
 
     setWindowTitle(texts::gametitle());
-    area_->setAccessibleName(texts::boardname());
-    area_->setscorelabel(label1_);
     setCentralWidget(area_);
     buildmenus();
 
@@ -70,6 +68,8 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     map_ = fit.map;
     area_->setmap(map_);
     buildcontrols();
+    cells_->setmap(map_);
+    cells_->setscorelabel(label1_);
     const QSize client = twiprect(map_, 0, 0, 14370, 11925).size();
     setGeometry(QRect(fit.clientpos - QPoint(0, menuheight), client + QSize(0, menuheight)));
     if (display != nullptr && display->refreshRate() > 1) {
@@ -87,7 +87,7 @@ void MyForm::buildmenus() {
     newgame->setObjectName(QStringLiteral("newgame"));
     newgame->setShortcut(Qt::Key_F2);
     connect(newgame, &QAction::triggered, this,
-            [this] { paced_.whenidle([this] { deal(game_); }); });
+            [this] { paced_.whenidle([this] { play([this] { deal(game_); }, speech::board); }); });
     QAction* options = gamemenu->addAction(texts::gameoptions());
     options->setObjectName(QStringLiteral("options"));
     options->setEnabled(false);
@@ -133,10 +133,88 @@ void MyForm::buildcontrols() {
                                Qt::black, plain);
     label3->setObjectName(QStringLiteral("Label3"));
     markdecorative(label3); // empty, and never anything else
+    // In front of all: the cells, for screen readers and the keyboard cursor's frame.
+    cells_ = new cellgrid(state_, area_);
 }
 
 void MyForm::redrawboard() {
     paced_.redraw();
+}
+
+// A mouse press hides the keyboard cursor: the player has gone back to the mouse.
+void MyForm::pressed(float x, float y) {
+    paced_.whenidle([this, x, y] {
+        cells_->hidecursor();
+        play([&] { clickat(game_, x, y); }, speech::newscore);
+    });
+}
+
+// Runs a rule that may make a move or deal a board. Once what it drew has played, screen
+// readers hear what the player asked for: the board after a deal; the new score after a
+// move; the cursor's cell again after a key press, with the score if it changed.
+void MyForm::play(const std::function<void()>& rule, speech after) {
+    const QString before = label1_->text();
+    rule();
+    paced_.whenidle([this, before, after] {
+        if (after == speech::board || label1_->text() != before) {
+            announceboard(cells_);
+        } else if (after == speech::cursorcell) {
+            announcecursor(cells_);
+        }
+    });
+}
+
+void MyForm::keyPressEvent(QKeyEvent* event) {
+    const auto arrow = [this](int drow, int dcolumn) {
+        paced_.whenidle([this, drow, dcolumn] { movecursor(drow, dcolumn); });
+    };
+    switch (event->key()) {
+    case Qt::Key_Up:
+        arrow(-1, 0);
+        break;
+    case Qt::Key_Down:
+        arrow(1, 0);
+        break;
+    case Qt::Key_Left:
+        arrow(0, -1);
+        break;
+    case Qt::Key_Right:
+        arrow(0, 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        paced_.whenidle([this] { presscursor(); });
+        break;
+    default:
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// The first arrow only shows the cursor: on the selected cell if there is one, else on the
+// top left cell. Later ones move it, and it stops at the board's edges.
+void MyForm::movecursor(int drow, int dcolumn) {
+    if (const std::optional<cell> at = cells_->cursor()) {
+        cells_->showcursor({at->row + drow, at->column + dcolumn});
+    } else {
+        const point& first = state_.selection.first;
+        cells_->showcursor(first.isset() ? cell{cellof(first.y), cellof(first.x)} : cell{1, 1});
+    }
+    announcecursor(cells_);
+}
+
+// Space or Enter is a press at the middle of the cursor's cell; with no cursor yet, it shows it.
+void MyForm::presscursor() {
+    const std::optional<cell> at = cells_->cursor();
+    if (!at) {
+        movecursor(0, 0);
+        return;
+    }
+    const float x = static_cast<float>(at->column * cellsize + cellsize / 2);
+    const float y = static_cast<float>(at->row * cellsize + cellsize / 2);
+    play([&] { clickat(game_, x, y); }, speech::cursorcell);
 }
 
 // One window at a time: once the game window is hidden, the commands of it that were still
@@ -160,6 +238,7 @@ void MyForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         redrawboard();
+        announceboard(cells_);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "boardarea.h"
+#include "cellgrid.h"
 #include "scorefile.h"
 
 #include "drawing/pacedview.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 namespace quarnix {
@@ -33,11 +35,14 @@ class MyForm final : public QMainWindow {
     QLabel* scorelabel() const { return label1_; }
     const twipmap& map() const { return map_; }
     boardarea* area() const { return area_; }
+    cellgrid* cells() const { return cells_; }
     formScore* scorewindow() const { return scorewindow_.get(); }
     FormAbout* aboutwindow() const { return aboutwindow_.get(); }
 
   protected:
     void changeEvent(QEvent* event) override;
+    // The arrow keys move the keyboard cursor; Space and Enter press its cell.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -45,6 +50,12 @@ class MyForm final : public QMainWindow {
     void buildcontrols();
     // Draws the board again from the game, as the window is shown, resized or activated.
     void redrawboard();
+    void pressed(float x, float y);
+    // What screen readers hear once a rule's drawing has played.
+    enum class speech { newscore, cursorcell, board };
+    void play(const std::function<void()>& rule, speech after);
+    void movecursor(int drow, int dcolumn);
+    void presscursor();
     // Hides this window and shows another, made the first time it is asked for.
     template <typename Window> void showinstead(std::unique_ptr<Window>& window);
     void returntogame();
@@ -57,6 +68,7 @@ class MyForm final : public QMainWindow {
     picturetable pictures_;
     boardarea* area_;
     QLabel* label1_;
+    cellgrid* cells_ = nullptr;
     screenview screen_;
     pacedview paced_;
     game game_;

@@ -87,7 +87,36 @@ QString scoresname() {
     return tr("Scores");
 }
 QString boarddescription(const QString& score) {
-    return score.isEmpty() ? tr("No game dealt yet") : tr("Score: %1").arg(score);
+    if (score.isEmpty()) {
+        return tr("No game dealt yet");
+    }
+    // The label's face for a fresh game, which a screen reader would read out sign by sign.
+    return score == QLatin1String(":)-~") ? tr("New game, no points yet")
+                                          : tr("Score: %1").arg(score);
+}
+
+QString tilename(int kind, bool shippedart) {
+    static const std::array kinds{
+        QT_TRANSLATE_NOOP("Quarnix", "empty"),
+        QT_TRANSLATE_NOOP("Quarnix", "green circle"),
+        QT_TRANSLATE_NOOP("Quarnix", "violet diamond"),
+        QT_TRANSLATE_NOOP("Quarnix", "white triangle"),
+        QT_TRANSLATE_NOOP("Quarnix", "orange hexagon"),
+        QT_TRANSLATE_NOOP("Quarnix", "red star"),
+        QT_TRANSLATE_NOOP("Quarnix", "cyan square"),
+        QT_TRANSLATE_NOOP("Quarnix", "yellow cross"),
+    };
+    if (kind < 0 || kind >= static_cast<int>(kinds.size())) {
+        return tr("tile %1").arg(kind);
+    }
+    return kind == 0 || shippedart ? tr(kinds[static_cast<std::size_t>(kind)])
+                                   : tr("tile %1").arg(kind);
+}
+QString cellname(int row, int column, const QString& holds, bool selected) {
+    return (selected ? tr("Row %1, column %2: %3, selected") : tr("Row %1, column %2: %3"))
+        .arg(row)
+        .arg(column)
+        .arg(holds);
 }
 
 QString fromrules(const std::string& english) {

@@ -36,8 +36,14 @@ QString boardname();
 QString scorename();
 QString namesname();
 QString scoresname();
-// The board's description: the score, or that no game is dealt yet.
+// The board's description: the score, that a game has no points yet, or that no game is
+// dealt yet.
 QString boarddescription(const QString& score);
+// What a cell holds, as the tile pictures show it: "orange hexagon", "empty"; "tile 3" when
+// the picture is not the game's own.
+QString tilename(int kind, bool shippedart);
+// A cell as a screen reader reads it: "Row 4, column 5: orange hexagon", and ", selected".
+QString cellname(int row, int column, const QString& holds, bool selected);
 
 // A message or label text that the rules pass on, in English: the warnings are translated;
 // scores and the fresh-game placeholder are shown as they come.

@@ -4,6 +4,7 @@
 // configuration, so the same tests run on a large screen and on small and scaled ones.
 #include "support/stubs.h"
 
+#include "screens/boardaccessible.h"
 #include "screens/formscore.h"
 #include "screens/myform.h"
 #include "windowkit/accessibility.h"
@@ -76,17 +77,19 @@ TEST_F(FittedWindowTest, APressInEveryCellsCentreReachesThatCell) {
 
 // The board, the score and the lists have names; the frames and the empty label are left out.
 TEST_F(FittedWindowTest, ScreenReadersFindNamesAndNoDecoration) {
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.area());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.cells());
     ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
     EXPECT_EQ(board->text(QAccessible::Name), "Board");
     EXPECT_EQ(board->text(QAccessible::Description), "No game dealt yet");
     QTest::keyClick(&form, Qt::Key_F2);
-    EXPECT_EQ(board->text(QAccessible::Description), "Score: :)-~");
+    EXPECT_EQ(board->text(QAccessible::Description), "New game, no points yet");
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(form.area());
     QStringList children;
-    for (int i = 0; i < board->childCount(); ++i) {
-        children << board->child(i)->object()->objectName();
+    for (int i = 0; i < area->childCount(); ++i) {
+        children << area->child(i)->object()->objectName();
     }
-    EXPECT_EQ(children, (QStringList{"Label1", "Label2"}));
+    EXPECT_EQ(children, (QStringList{"Label1", "Label2", "cells"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.scorelabel())->text(QAccessible::Name),
               "Score");
 
@@ -160,6 +163,49 @@ TEST_F(FittedWindowTest, EveryFrameHasFourEdgesOfEqualWidthAtEveryPixelRatio) {
                     << " " << edges[1] << " " << edges[2] << " " << edges[3];
             }
         }
+    }
+}
+
+// The keyboard cursor: a frame 2 device pixels wide just inside the cell, clear of the outline
+// a clicked cell has on its edge, in whole device pixels at every pixel ratio.
+TEST_F(FittedWindowTest, TheCursorFrameLiesJustInsideTheCellsOutline) {
+    const cell at{4, 5};
+    form.cells()->showcursor(at);
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        // The whole grid from its origin, which is the board area's and the surface's. Only its
+        // mask is drawn, and drawing starts from the mask's corner: it is put in its place.
+        QImage drawn(form.cells()->size() * ratio, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::black);
+        form.cells()->render(&drawn, form.cells()->mask().boundingRect().topLeft(), QRegion(),
+                             QWidget::DrawChildren);
+        const QRect frame = form.cells()->cursorframe(at, ratio);
+        const QRegion band = QRegion(frame) - QRegion(frame.adjusted(2, 2, -2, -2));
+        // The white outline of the same cell, drawn as the board drawing draws it.
+        surface board;
+        board.resize(form.cells()->size(), ratio, form.map().fit());
+        board.setdrawcolour(Qt::white);
+        board.outline(at.column * cellsize, at.row * cellsize, (at.column + 1) * cellsize,
+                      (at.row + 1) * cellsize);
+        int yellow = 0, touching = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                const bool white = board.image().valid(x, y) &&
+                                   board.image().pixelColor(x, y) == QColor(Qt::white);
+                ASSERT_EQ(c != QColor(Qt::black), band.contains(QPoint(x, y)))
+                    << "pixel " << x << "," << y << " at " << ratio;
+                if (c != QColor(Qt::black)) {
+                    ASSERT_EQ(c, QColor(255, 255, 0));
+                    ASSERT_FALSE(white) << "over the outline at " << x << "," << y;
+                    ++yellow;
+                    touching += board.image().pixelColor(x - 1, y) == QColor(Qt::white);
+                }
+            }
+        }
+        EXPECT_EQ(yellow, 2 * (frame.width() + frame.height()) * 2 - 16) << ratio;
+        EXPECT_EQ(touching, frame.height())
+            << "the frame's left edge stands right inside the outline";
     }
 }
 

@@ -1,0 +1,97 @@
+#include "cellgrid.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace quarnix {
+
+namespace {
+
+const QColor cursoryellow(255, 255, 0);
+
+// The same device pixels the surface gives the cell: its outline lies on the edge's first
+// `line` pixels, so the frame starts just inside them, and ends before the next cell's.
+QRect cursorframeat(cell at, double ratio, double fit) {
+    const double scale = ratio * fit;
+    const int line = std::max(1, static_cast<int>(std::lround(scale)));
+    const int left = devicepixel(at.column * cellsize, scale);
+    const int top = devicepixel(at.row * cellsize, scale);
+    const int right = devicepixel((at.column + 1) * cellsize, scale);
+    const int bottom = devicepixel((at.row + 1) * cellsize, scale);
+    return QRect(QPoint(left + line, top + line), QPoint(right - 1, bottom - 1));
+}
+
+} // namespace
+
+cellgrid::cellgrid(const gamestate& game, QWidget* area) : QWidget(area), game_(game) {
+    setObjectName(QStringLiteral("cells"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setmap({});
+}
+
+void cellgrid::setmap(const twipmap& map) {
+    map_ = map;
+    // From the area's origin, so the surface's device pixels are this widget's too.
+    const int far = static_cast<int>(std::ceil(map_.pixels(boardhigh))) + 2;
+    setGeometry(0, 0, far, far);
+    placemask();
+    update();
+}
+
+QRect cellgrid::cellrect(cell at) const {
+    const auto px = [&](int twips) { return static_cast<int>(std::lround(map_.pixels(twips))); };
+    const int left = px(at.column * cellsize), top = px(at.row * cellsize);
+    return QRect(QPoint(left, top),
+                 QPoint(px((at.column + 1) * cellsize) - 1, px((at.row + 1) * cellsize) - 1));
+}
+
+QRect cellgrid::cursorframe(cell at, double ratio) const {
+    return cursorframeat(at, ratio, map_.fit());
+}
+
+void cellgrid::showcursor(cell at) {
+    at.row = std::clamp(at.row, 1, boardcells);
+    at.column = std::clamp(at.column, 1, boardcells);
+    if (cursor_ && cursor_->row == at.row && cursor_->column == at.column) {
+        return;
+    }
+    const QRegion before = mask();
+    cursor_ = at;
+    placemask();
+    update(before + mask());
+}
+
+void cellgrid::hidecursor() {
+    if (cursor_) {
+        cursor_.reset();
+        update(mask());
+    }
+}
+
+// Only the frame's band is this widget's to paint, so the board's own presents never reach it.
+void cellgrid::placemask() {
+    const cell at = cursor_.value_or(cell{1, 1});
+    const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
+    const int inset = static_cast<int>(std::ceil(map_.fit() * 2)) + framepixels + 2;
+    setMask(QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset)));
+}
+
+void cellgrid::paintEvent(QPaintEvent*) {
+    if (!cursor_) {
+        return;
+    }
+    QPainter painter(this);
+    const double ratio = painter.deviceTransform().m11();
+    painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
+    const QRect frame = cursorframe(*cursor_, ratio);
+    const int w = framepixels;
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), w), cursoryellow);
+    painter.fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), cursoryellow);
+    painter.fillRect(QRect(frame.left(), frame.top(), w, frame.height()), cursoryellow);
+    painter.fillRect(QRect(frame.right() - w + 1, frame.top(), w, frame.height()), cursoryellow);
+}
+
+} // namespace quarnix
