@@ -26,11 +26,13 @@ namespace {
 
 using pictureset = std::array<QImage, quarnix::picturekinds>;
 
-// The cell's inside, leaving out the outline pixels a selection may have drawn.
+// The cell's inside, leaving out the outline a selection may have drawn on its edge and the
+// keyboard cursor's frame just inside it.
 bool sameinside(const QImage& shot, int left, int top, const QImage& picture) {
     const int size = picture.width();
-    for (int y = 2; y < size - 2; ++y) {
-        for (int x = 2; x < size - 2; ++x) {
+    constexpr int edge = 3;
+    for (int y = edge; y < size - edge; ++y) {
+        for (int x = edge; x < size - edge; ++x) {
             const QPoint at(left + x, top + y);
             if (!shot.valid(at) ||
                 (shot.pixel(at) & 0xffffff) != (picture.pixel(x, y) & 0xffffff)) {

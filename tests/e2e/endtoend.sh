@@ -8,6 +8,7 @@ set -euo pipefail
 game=$1 tools=$2 shots=$3
 mkdir -p "$shots"
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/gamekeys.sh"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 work=$(mktemp -d)
 startxserver
@@ -55,6 +56,29 @@ settlescreen "$before" $client || fail "the board did not settle after the move"
 after=$(readboard moved) || fail "a cell after the move matches no picture:"$'\n'"$after"
 [ "$(echo "$after" | head -8)" != "$(echo "$dealt" | head -8)" ] || fail "the move changed nothing"
 cp "$shots/moved.png" "$shots/game.png"
+
+step "a move by keys alone"
+for attempt in 1 2 3 4 5; do
+  move=$(echo "$after" | grep '^move')
+  [ "$move" != "move none" ] && break
+  before=$(look $client)
+  xdotool key F2
+  settlescreen "$before" $client || fail "the board did not settle after F2"
+  after=$(readboard redealt) || fail "a dealt cell matches no picture"
+done
+[ "$move" != "move none" ] || fail "five boards in a row had no legal move"
+read -r _ x1 y1 x2 y2 <<<"$move"
+keys=$(movekeys "$x1" "$y1" "$x2" "$y2" $clientx $clienty 80)
+echo "   keys: $keys"
+before=$(look $client)
+xdotool key $keys
+settlescreen "$before" $client || fail "the board did not settle after the keys"
+keyed=$(readboard keyed) || fail "a cell after the keyboard move matches no picture:"$'\n'"$keyed"
+[ "$(echo "$keyed" | head -8)" != "$(echo "$after" | head -8)" ] || fail "the keys changed nothing"
+# The cursor stays on the second cell: its frame is the pixel just inside the cell's edge.
+[ "$(pixelat "$shots/keyed.png" $((x2 - 40 + 1)) "$y2")" = "srgb(255,255,0)" ] ||
+  fail "no cursor frame at the second cell: $(pixelat "$shots/keyed.png" $((x2 - 40 + 1)) "$y2")"
+after=$keyed
 
 step "View High Scores and back"
 openmenu alt+g

@@ -9,6 +9,7 @@ set -euo pipefail
 mkdir -p "$3"
 game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd) shots=$(cd "$3" && pwd)
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/gamekeys.sh"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 work=$(mktemp -d)
 cp -r "$game"/. "$work"
@@ -156,6 +157,25 @@ moved=$("$tools/boardreader" "$shots/wm-720-moved.png" "$work" "$cx" "$cy" "$cel
 [ "$(echo "$moved" | head -8)" != "$(echo "$dealt" | grep -v '^client' | head -8)" ] ||
   fail "the move changed nothing"
 echo "ok: 1280 x 720: window inside the screen, cells of $cell pixels, a move played"
+for attempt in 1 2 3 4 5; do
+  move=$(echo "$moved" | grep '^move')
+  [ "$move" != "move none" ] && break
+  deal
+  import -window root "$shots/wm-720-moved.png"
+  moved=$("$tools/boardreader" "$shots/wm-720-moved.png" "$work" "$cx" "$cy" "$cell") ||
+    fail "the dealt board could not be read"
+done
+[ "$move" != "move none" ] || fail "five boards in a row had no legal move"
+read -r _ x1 y1 x2 y2 <<<"$move"
+keys=$(movekeys "$x1" "$y1" "$x2" "$y2" "$cx" "$cy" "$cell")
+before=$(look $X $Y $WIDTH $HEIGHT)
+xdotool windowactivate --sync "$wid" key $keys
+settlescreen "$before" $X $Y $WIDTH $HEIGHT || fail "the board did not settle after the keys"
+import -window root "$shots/wm-720-keyed.png"
+keyed=$("$tools/boardreader" "$shots/wm-720-keyed.png" "$work" "$cx" "$cy" "$cell") ||
+  fail "the board after the keyboard move could not be read:"$'\n'"$keyed"
+[ "$(echo "$keyed" | head -8)" != "$(echo "$moved" | head -8)" ] || fail "the keys changed nothing"
+echo "ok: 1280 x 720: a move played by keys alone ($keys)"
 closebox "$wid"
 ended "close box on 1280 x 720"
 echo "windowmanager: all steps passed"
