@@ -1,5 +1,7 @@
 #include "picturetable.h"
 
+#include "drawing/picturechecksum.h"
+#include "drawing/shippedpictures.h"
 #include "files/bitmapfile.h"
 #include "windowkit/fatalreport.h"
 
@@ -25,8 +27,14 @@ const QImage& picturetable::picture(int kind) {
             reportfatal(path, problem);
         }
         picture = std::move(*image);
+        shipped_[index] = picturechecksum(picture) == shippedpictures[index];
     }
     return picture;
+}
+
+bool picturetable::shipped(int kind) const {
+    const auto index = static_cast<std::size_t>(std::clamp(kind, 0, picturekinds - 1));
+    return loaded_[index].isNull() || shipped_[index];
 }
 
 } // namespace quarnix

@@ -20,10 +20,13 @@ class picturetable {
     explicit picturetable(picturefiles files) : files_(std::move(files)) {}
     // The picture of a kind; a file that cannot be loaded ends the program.
     const QImage& picture(int kind);
+    // Whether the picture of a kind, as far as it has been loaded, is the one the game ships.
+    bool shipped(int kind) const;
 
   private:
     picturefiles files_;
     std::array<QImage, picturekinds> loaded_;
+    std::array<bool, picturekinds> shipped_{};
 };
 
 } // namespace quarnix

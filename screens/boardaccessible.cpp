@@ -14,15 +14,6 @@ namespace quarnix {
 
 namespace {
 
-std::function<bool(int)>& shippedartcheck() {
-    static std::function<bool(int)> check;
-    return check;
-}
-
-bool shippedart(int kind) {
-    return !shippedartcheck() || shippedartcheck()(kind);
-}
-
 class tableinterface;
 
 class cellinterface final : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -44,8 +35,8 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
         }
         if (kind == QAccessible::Name) {
             const int holds = grid_->game().board(at_.row, at_.column);
-            return texts::cellname(at_.row, at_.column, texts::tilename(holds, shippedart(holds)),
-                                   isSelected());
+            return texts::cellname(at_.row, at_.column,
+                                   texts::tilename(holds, grid_->shippedart(holds)), isSelected());
         }
         if (kind == QAccessible::Description && grid_->cursor() == at_) {
             return grid_->announcement();
@@ -236,8 +227,7 @@ tableinterface* tableof(cellgrid* grid) {
 
 } // namespace
 
-void installboardaccessibility(std::function<bool(int kind)> shippedart) {
-    shippedartcheck() = std::move(shippedart);
+void installboardaccessibility() {
     QAccessible::installFactory(gridinterfacefor);
 }
 

@@ -3,17 +3,14 @@
 // is one of the clicked cells, and focused under the keyboard cursor.
 #pragma once
 
-#include <functional>
-
 class QLabel;
 
 namespace quarnix {
 
 class cellgrid;
 
-// Installs the board's interfaces. Once, after the application object is made. `shippedart`
-// tells whether the picture of a kind is the game's own, so its look can be named.
-void installboardaccessibility(std::function<bool(int kind)> shippedart = {});
+// Installs the board's interfaces. Once, after the application object is made.
+void installboardaccessibility();
 
 // Tells screen readers that the keyboard cursor is on a cell now: its cell gets the focus.
 void announcecursor(cellgrid* grid);

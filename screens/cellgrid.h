@@ -8,6 +8,7 @@
 #include "windowkit/twips.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -23,6 +24,9 @@ class cellgrid final : public QWidget {
     // The label that shows the score, which screen readers hear as the board's description.
     void setscorelabel(const QLabel* label) { scorelabel_ = label; }
     const QLabel* scorelabel() const { return scorelabel_; }
+    // Whether the picture of a kind is the game's own, whose look the cells' names tell.
+    void setartcheck(std::function<bool(int kind)> shipped) { shippedart_ = std::move(shipped); }
+    bool shippedart(int kind) const { return !shippedart_ || shippedart_(kind); }
     // What the cell under the cursor has to tell beside its name, until the cursor moves.
     void setannouncement(const QString& news) { announcement_ = news; }
     const QString& announcement() const { return announcement_; }
@@ -56,6 +60,7 @@ class cellgrid final : public QWidget {
     std::optional<cell> cursor_;
     const QLabel* scorelabel_ = nullptr;
     QString announcement_;
+    std::function<bool(int)> shippedart_;
 };
 
 } // namespace quarnix

@@ -70,6 +70,7 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     buildcontrols();
     cells_->setmap(map_);
     cells_->setscorelabel(label1_);
+    cells_->setartcheck([this](int kind) { return pictures_.shipped(kind); });
     const QSize client = twiprect(map_, 0, 0, 14370, 11925).size();
     setGeometry(QRect(fit.clientpos - QPoint(0, menuheight), client + QSize(0, menuheight)));
     if (display != nullptr && display->refreshRate() > 1) {

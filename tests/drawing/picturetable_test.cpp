@@ -32,6 +32,23 @@ TEST(PictureTable, LoadsTheGamesPicturesAt80PixelsSquare) {
     }
 }
 
+// Screen readers name a tile by its look only while its picture is the game's own.
+TEST(PictureTable, TellsTheShippedArtFromAPlayersOwn) {
+    picturefiles files = initpictures();
+    files[3] = files[1]; // a player's own picture for kind 3: the game's kind-1 picture
+    picturetable table(files);
+    EXPECT_TRUE(table.shipped(3)); // nothing loaded yet: nothing known otherwise
+    table.picture(1);
+    table.picture(3);
+    EXPECT_TRUE(table.shipped(1));
+    EXPECT_FALSE(table.shipped(3));
+    for (int kind = 0; kind < picturekinds; ++kind) {
+        picturetable shipped(initpictures());
+        shipped.picture(kind);
+        EXPECT_TRUE(shipped.shipped(kind)) << "kind " << kind;
+    }
+}
+
 class BrokenPictureTest : public ::testing::Test {
   protected:
     std::string write(const char* name, const QByteArray& bytes) {

@@ -4,9 +4,12 @@
 //   tileart <folder>                      writes the eight pictures under their names
 //   tileart --icons <folder> <icon name>  writes the application icon at the sizes of an icon
 //                                         theme: <folder>/<n>x<n>/apps/<icon name>.png
+//   tileart --checksums <header>          writes the pictures' fingerprints as a C++ header
+#include "drawing/picturechecksum.h"
 #include "drawing/picturenames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -161,6 +164,28 @@ int drawtiles(const QString& folder) {
     return 0;
 }
 
+// The header that names the fingerprints of the pictures drawn here, by kind.
+int writechecksums(const QString& path) {
+    QString text =
+        QStringLiteral(
+            "// Made by tileart: the fingerprints of the tile pictures the build draws, by kind.\n"
+            "#pragma once\n\n#include <array>\n#include <cstdint>\n\nnamespace quarnix {\n\n"
+            "constexpr std::array<std::uint64_t, %1> shippedpictures{\n")
+            .arg(quarnix::picturekinds);
+    for (int kind = 0; kind < quarnix::picturekinds; ++kind) {
+        text += QStringLiteral("    0x%1ULL,\n")
+                    .arg(quarnix::picturechecksum(drawtile(kind)), 16, 16, QLatin1Char('0'));
+    }
+    text += QStringLiteral("};\n\n} // namespace quarnix\n");
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(text.toUtf8()) < 0) {
+        std::fprintf(stderr, "tileart: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
 int drawicons(const QString& folder, const QString& name) {
     for (const int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(pixels);
@@ -182,6 +207,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) {
         return drawicons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
-    std::fprintf(stderr, "usage: tileart <folder> | tileart --icons <folder> <icon name>\n");
+    if (argc == 3 && std::strcmp(argv[1], "--checksums") == 0) {
+        return writechecksums(QString::fromLocal8Bit(argv[2]));
+    }
+    std::fprintf(stderr, "usage: tileart <folder> | tileart --icons <folder> <icon name> | "
+                         "tileart --checksums <header>\n");
     return 2;
 }
