@@ -65,8 +65,18 @@ deal() {
 startxserver
 startwm
 
-step "the game window's close box and Alt+F4 end the game"
+step "the game window shows the game's icon"
 startgame
+# _NET_WM_ICON holds width, height and pixels of each size: the icon's sizes are there.
+icon=$(xprop -id "$wid" -notype 32c _NET_WM_ICON | cut -c1-200 | head -1)
+grep -q '= 16, 16,\|= 256, 256,\|= 48, 48,' <<<"$icon" || fail "the window has no icon of its own: $icon"
+geometry "$wid"
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop $((WIDTH + fl + fr))x$((ft))+$((X - fl))+$((Y - ft)) +repage \
+  "$shots/wm-titlebar.png"
+echo "ok: the window carries its icon ($(cut -c1-40 <<<"$icon")...)"
+
+step "the game window's close box and Alt+F4 end the game"
 closebox "$wid"
 ended "close box"
 startgame
