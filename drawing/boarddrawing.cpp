@@ -12,7 +12,8 @@ void boarddrawing::drawboard(const boardsnapshot& shown) {
         for (int c = 1; c <= boardcells; ++c) {
             const int kind = shown.board(r, c);
             if (kind != 0) {
-                surface_.paintpicture(c * cellsize, r * cellsize, pictures_.picture(kind));
+                surface_.paintpicture(c * cellsize, r * cellsize,
+                                      pictures_.picture(kind, surface_.scale()));
             }
         }
     }
@@ -33,7 +34,7 @@ void boarddrawing::markcell(int x, int y, int colour) {
 }
 
 void boarddrawing::drawtileat(int x, int y, int kind) {
-    surface_.paintpicture(x, y, pictures_.picture(kind));
+    surface_.paintpicture(x, y, pictures_.picture(kind, surface_.scale()));
     surface_.setdrawcolour(palettecolour(black));
     surface_.outline(x, y, x + cellsize, y + cellsize);
 }

@@ -6,7 +6,10 @@
 #include "windowkit/fatalreport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <sys/stat.h>
 
 namespace quarnix {
 
@@ -16,24 +19,95 @@ picturefiles initpictures() {
     return files;
 }
 
+namespace {
+
+std::size_t indexof(int kind) {
+    return static_cast<std::size_t>(std::clamp(kind, 0, picturekinds - 1));
+}
+
+QImage loadorreport(const std::string& path) {
+    std::string problem;
+    std::optional<QImage> image = loadbitmap(path, problem);
+    if (!image) {
+        reportfatal(path, problem);
+    }
+    return std::move(*image);
+}
+
+// The mean difference of the colour values of two pictures of one size, out of 255.
+double meandifference(const QImage& a, const QImage& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            total += std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x])) +
+                     std::abs(qBlue(pa[x]) - qBlue(pb[x]));
+        }
+    }
+    return total / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
 const QImage& picturetable::picture(int kind) {
-    const auto index = static_cast<std::size_t>(std::clamp(kind, 0, picturekinds - 1));
+    const std::size_t index = indexof(kind);
     QImage& picture = loaded_[index];
     if (picture.isNull()) {
-        const std::string path = hostpath(files_[index]);
-        std::string problem;
-        std::optional<QImage> image = loadbitmap(path, problem);
-        if (!image) {
-            reportfatal(path, problem);
-        }
-        picture = std::move(*image);
+        picture = loadorreport(hostpath(files_[index]));
         shipped_[index] = picturechecksum(picture) == shippedpictures[index];
     }
     return picture;
 }
 
+const QImage& picturetable::picture(int kind, double scale) {
+    const QImage& original = picture(kind);
+    if (scale == 1.0) {
+        return original;
+    }
+    if (scale != scale_) {
+        scaled_ = {};
+        scale_ = scale;
+    }
+    const std::size_t index = indexof(kind);
+    QImage& made = scaled_[index];
+    if (made.isNull()) {
+        const QSize size(static_cast<int>(std::lround(original.width() * scale)),
+                         static_cast<int>(std::lround(original.height() * scale)));
+        const int factor = std::clamp(static_cast<int>(std::ceil(scale - 1e-9)), 1, largestversion);
+        const QImage from = source(index, factor);
+        made = from.size() == size
+                   ? from
+                   : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        made.setDevicePixelRatio(scale);
+    }
+    return made;
+}
+
+// The version of a picture at `factor` times its size when there is one that shows the same
+// picture, else the picture itself.
+QImage picturetable::source(std::size_t index, int factor) {
+    const QImage& original = loaded_[index];
+    if (factor == 1) {
+        return original;
+    }
+    const std::string path = versionpath(hostpath(files_[index]), factor);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return original; // no larger version: the picture is enlarged
+    }
+    const QImage larger = loadorreport(path);
+    if (larger.size() != original.size() * factor) {
+        return original;
+    }
+    const QImage reduced =
+        larger.scaled(original.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    return meandifference(reduced, original) <= samepicture ? larger : original;
+}
+
 bool picturetable::shipped(int kind) const {
-    const auto index = static_cast<std::size_t>(std::clamp(kind, 0, picturekinds - 1));
+    const std::size_t index = indexof(kind);
     return loaded_[index].isNull() || shipped_[index];
 }
 

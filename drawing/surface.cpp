@@ -110,7 +110,7 @@ void surface::paintpicture(int x, int y, const QImage& picture) {
     QPainter painter(&image_);
     const QPoint corner(devicepixel(x, scale()), devicepixel(y, scale()));
     const QImage& shown = picture.devicePixelRatio() == scale() ? picture : scaled(picture);
-    painter.drawImage(corner, shown);
+    painter.drawImage(QRect(corner, shown.size()), shown); // pixel for pixel, whatever its ratio
     drawnon(QRect(corner, shown.size()));
 }
 

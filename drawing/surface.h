@@ -23,6 +23,8 @@ class surface {
     // drawn is kept while ratio and fit stay the same; new ones start from the background.
     void resize(QSize logicalsize, double pixelratio, double fit = 1.0);
     double pixelratio() const { return pixelratio_; }
+    // Device pixels to a twip-pixel: the pixel ratio times the fit.
+    double scale() const { return pixelratio_ * fit_; }
     double fit() const { return fit_; }
     QSize logicalsize() const { return logicalsize_; }
 
@@ -50,8 +52,6 @@ class surface {
   private:
     QColor background_;
     QColor drawcolour_ = Qt::black;
-    // Device pixels to a twip-pixel: the pixel ratio times the fit.
-    double scale() const { return pixelratio_ * fit_; }
     void drawnon(const QRect& device);
     const QImage& scaled(const QImage& picture);
     bool changedsinceshown(const QRect& device) const;

@@ -131,18 +131,24 @@ void shapewidget::paintEvent(QPaintEvent*) {
     const double right = devicex(shape_.right()), bottom = devicey(shape_.bottom());
     // The band of each edge: line / 2 outside the shape's edge, the rest inside.
     const double outside = line / 2;
+    if (kind_ == outline::rectangle) {
+        // Four bands of whole device pixels, corners included: no pixel blended.
+        const QRectF outer(QPointF(left - outside, top - outside),
+                           QPointF(right + outside, bottom + outside));
+        painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), line), colour_);
+        painter.fillRect(QRectF(outer.left(), outer.bottom() - line, outer.width(), line), colour_);
+        painter.fillRect(QRectF(outer.left(), outer.top(), line, outer.height()), colour_);
+        painter.fillRect(QRectF(outer.right() - line, outer.top(), line, outer.height()), colour_);
+        return;
+    }
     const double middle = line / 2.0;
     const QRectF path(QPointF(left - outside + middle, top - outside + middle),
                       QPointF(right + outside - middle, bottom + outside - middle));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colour_, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    if (kind_ == outline::rectangle) {
-        painter.drawRect(path);
-    } else {
-        const double radius = radius_ * ratio;
-        painter.drawRoundedRect(path, radius, radius);
-    }
+    const double radius = radius_ * ratio;
+    painter.drawRoundedRect(path, radius, radius);
 }
 
 wrappingbutton::wrappingbutton(const QString& caption, QWidget* parent, QRect geometry)

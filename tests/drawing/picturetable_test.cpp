@@ -1,11 +1,14 @@
 #include "support/fatalcatcher.h"
 
+#include "drawing/boarddrawing.h"
 #include "drawing/picturetable.h"
 #include "files/bitmapfile.h"
+#include "windowkit/twips.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +49,63 @@ TEST(PictureTable, TellsTheShippedArtFromAPlayersOwn) {
         picturetable shipped(initpictures());
         shipped.picture(kind);
         EXPECT_TRUE(shipped.shipped(kind)) << "kind " << kind;
+    }
+}
+
+// At every pixel ratio a cell shows the smallest version of its picture with enough pixels,
+// reduced to the cell; never an enlargement while a larger version exists.
+TEST(PictureTable, DrawsEachCellFromTheVersionMadeForItsPixelRatio) {
+    struct ratio {
+        double scale;
+        const char* version; // the file the cell's pixels come from
+    };
+    const ratio ratios[] = {{1, "drugs/lsd.bmp"},      {1.25, "drugs/lsd@2x.bmp"},
+                            {1.5, "drugs/lsd@2x.bmp"}, {2, "drugs/lsd@2x.bmp"},
+                            {2.5, "drugs/lsd@3x.bmp"}, {3, "drugs/lsd@3x.bmp"},
+                            {3.5, "drugs/lsd@3x.bmp"}};
+    for (const ratio& r : ratios) {
+        picturetable table(initpictures());
+        const QImage& shown = table.picture(2, r.scale);
+        const int side = static_cast<int>(std::lround(80 * r.scale));
+        std::string problem;
+        const QImage expected =
+            loadbitmap(r.version, problem)
+                ->scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_EQ(shown.size(), QSize(side, side)) << r.scale;
+        EXPECT_EQ(shown.devicePixelRatio(), r.scale);
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32).copy(),
+                  expected.convertToFormat(QImage::Format_RGB32))
+            << r.scale;
+        // On the board, the cell's device pixels are those of the picture, one to one.
+        surface canvas;
+        canvas.resize(QSize(958, 795), r.scale);
+        boarddrawing drawing(canvas, table);
+        boardsnapshot board;
+        board.board(3, 5) = 2;
+        drawing.drawboard(board);
+        const QImage cell = canvas.image().copy(devicepixel(5 * 1200, r.scale),
+                                                devicepixel(3 * 1200, r.scale), side, side);
+        EXPECT_EQ(cell, expected.convertToFormat(QImage::Format_RGB32)) << r.scale;
+    }
+}
+
+// A player who replaces a picture and forgets its larger versions sees their own picture,
+// enlarged; a missing larger version is no error.
+TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy("drugs/pot.bmp", folder.filePath("mine.bmp")));
+    ASSERT_TRUE(QFile::copy("drugs/lsd@2x.bmp", folder.filePath("mine@2x.bmp"))); // forgotten
+    picturefiles files = initpictures();
+    files[1] = folder.filePath("mine.bmp").toStdString();
+    files[2] = folder.filePath("alone.bmp").toStdString(); // no larger versions at all
+    ASSERT_TRUE(QFile::copy("drugs/lsd.bmp", folder.filePath("alone.bmp")));
+    picturetable table(files);
+    for (const int kind : {1, 2}) {
+        const QImage enlarged =
+            table.picture(kind).scaled(120, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_EQ(table.picture(kind, 1.5).convertToFormat(QImage::Format_RGB32).copy(),
+                  enlarged.convertToFormat(QImage::Format_RGB32))
+            << "kind " << kind;
     }
 }
 

@@ -114,6 +114,14 @@ QImage rendered(QWidget* widget, double ratio) {
     return image;
 }
 
+// The first pixel that is not black from `from`, stepping by `step`.
+QPoint bandstart(const QImage& image, QPoint from, QPoint step) {
+    while (image.valid(from) && image.pixelColor(from) == QColor(Qt::black)) {
+        from += step;
+    }
+    return from;
+}
+
 // How many pixels of the border's colour stand in a row from `from`, stepping by `step`, after
 // the first of them.
 int bandwidth(const QImage& image, QPoint from, QPoint step) {
@@ -134,17 +142,18 @@ TEST_F(FittedWindowTest, EveryFrameHasFourEdgesOfEqualWidthAtEveryPixelRatio) {
         QWidget* widget;
         int border;
         double fit;
+        bool square;
     };
     form.findChild<QAction*>("highscores")->trigger();
     const double gamefit = form.map().fit();
     const double scoresfit = fitonscreen(form.scorewindow(), 11985, 6150).fit();
     const frame frames[] = {
-        {form.findChild<QWidget*>("Shape1"), 4, gamefit},
-        {form.findChild<QWidget*>("Shape2"), 1, gamefit},
-        {form.findChild<QWidget*>("Shape3"), 4, gamefit},
-        {form.scorewindow()->findChild<shapewidget*>(), 6, scoresfit},
+        {form.findChild<QWidget*>("Shape1"), 4, gamefit, false},
+        {form.findChild<QWidget*>("Shape2"), 1, gamefit, true},
+        {form.findChild<QWidget*>("Shape3"), 4, gamefit, false},
+        {form.scorewindow()->findChild<shapewidget*>(), 6, scoresfit, true},
     };
-    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
         for (const frame& f : frames) {
             ASSERT_NE(f.widget, nullptr);
             const QImage image = rendered(f.widget, ratio);
@@ -161,6 +170,18 @@ TEST_F(FittedWindowTest, EveryFrameHasFourEdgesOfEqualWidthAtEveryPixelRatio) {
                 EXPECT_EQ(edge, expected)
                     << f.widget->objectName().toStdString() << " at " << ratio << ": " << edges[0]
                     << " " << edges[1] << " " << edges[2] << " " << edges[3];
+            }
+            // A square frame's corners are solid: the first pixel met on each diagonal has the
+            // frame's own colour, unblended.
+            if (f.square) {
+                const QColor colour = image.pixelColor(bandstart(image, {0, h / 2}, {1, 0}));
+                for (const auto& [from, step] : {std::pair{QPoint(0, 0), QPoint(1, 1)},
+                                                 {QPoint(w - 1, 0), QPoint(-1, 1)},
+                                                 {QPoint(0, h - 1), QPoint(1, -1)},
+                                                 {QPoint(w - 1, h - 1), QPoint(-1, -1)}}) {
+                    EXPECT_EQ(image.pixelColor(bandstart(image, from, step)), colour)
+                        << f.widget->objectName().toStdString() << " at " << ratio;
+                }
             }
         }
     }

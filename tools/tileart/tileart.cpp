@@ -1,7 +1,9 @@
-// Draws the game's tile pictures: 80 x 80, 24-bit BMP. Every kind differs from every other
-// in both colour and shape, so the board reads without relying on colour alone.
+// Draws the game's tile pictures: 80 x 80, 24-bit BMP, and the same at 160 and 240 pixels. Every
+// kind differs from every other in both colour and shape, so the board reads without relying on
+// colour alone.
 //
-//   tileart <folder>                      writes the eight pictures under their names
+//   tileart <folder>                      writes the eight pictures under their names, each
+//                                         also as <name>@2x.bmp and <name>@3x.bmp
 //   tileart --icons <folder> <icon name>  writes the application icon at the sizes of an icon
 //                                         theme: <folder>/<n>x<n>/apps/<icon name>.png
 //   tileart --checksums <header>          writes the pictures' fingerprints as a C++ header
@@ -103,12 +105,14 @@ void paintshape(QPainter& p, int kind) {
     p.restore();
 }
 
-QImage drawtile(int kind) {
-    QImage image(size, size, QImage::Format_RGB888);
+// A tile at `n` times its 80-pixel size: the same shapes, drawn for n device pixels a pixel.
+QImage drawtile(int kind, int n = 1) {
+    QImage image(size * n, size * n, QImage::Format_RGB888);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(n, n);
     // A dark bevelled backdrop: lighter edge top-left, darker bottom-right.
-    p.fillRect(image.rect(), QColor(18, 18, 28));
+    p.fillRect(QRect(0, 0, size, size), QColor(18, 18, 28));
     p.fillRect(QRect(2, 2, size - 4, size - 4), QColor(28, 28, 42));
     if (kind == 0) {
         p.fillRect(QRect(2, 2, size - 4, size - 4), QColor(34, 34, 40));
@@ -148,17 +152,23 @@ QImage drawicon(int pixels) {
     return image;
 }
 
+// Each picture at 80 pixels and at two and three times that, for screens of higher pixel
+// ratios.
 int drawtiles(const QString& folder) {
     for (int kind = 0; kind < quarnix::picturekinds; ++kind) {
-        const QString path =
-            folder + "/" + QString::fromStdString(quarnix::hostpath(quarnix::picturenames[kind]));
-        if (!QDir().mkpath(QFileInfo(path).path())) {
-            std::fprintf(stderr, "tileart: cannot make the folder of %s\n", qPrintable(path));
-            return 1;
-        }
-        if (!drawtile(kind).save(path, "BMP")) {
-            std::fprintf(stderr, "tileart: cannot write %s\n", qPrintable(path));
-            return 1;
+        const std::string name = quarnix::hostpath(quarnix::picturenames[kind]);
+        for (int n = 1; n <= quarnix::largestversion; ++n) {
+            const QString path =
+                folder + "/" +
+                QString::fromStdString(n == 1 ? name : quarnix::versionpath(name, n));
+            if (!QDir().mkpath(QFileInfo(path).path())) {
+                std::fprintf(stderr, "tileart: cannot make the folder of %s\n", qPrintable(path));
+                return 1;
+            }
+            if (!drawtile(kind, n).save(path, "BMP")) {
+                std::fprintf(stderr, "tileart: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;
