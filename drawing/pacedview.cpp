@@ -79,17 +79,22 @@ void pacedview::execute(const viewcall& call) {
     }
 }
 
+pacedview::clock::duration pacedview::playbacklength(long frames, clock::duration base) {
+    const clock::duration atbase = base * frames;
+    if (atbase <= briskplayback) {
+        return atbase;
+    }
+    return std::min<clock::duration>(briskplayback + (atbase - briskplayback) / 2, longestplayback);
+}
+
 // The whole playback is recorded before its first tick, so its length is known here.
 void pacedview::beginplayback(clock::time_point now) {
     stage_ = stage::playing;
     start_ = now;
     framesshown_ = 0;
-    const clock::duration base = frametime_;
-    const clock::duration atbase = base * framesqueued_;
-    playbackframetime_ =
-        atbase <= longestplayback || framesqueued_ == 0
-            ? base
-            : std::chrono::duration_cast<clock::duration>(longestplayback) / framesqueued_;
+    playbackframetime_ = framesqueued_ == 0
+                             ? clock::duration(frametime_)
+                             : playbacklength(framesqueued_, frametime_) / framesqueued_;
 }
 
 // Plays one frame: its tiles, up to and including its end.
@@ -139,9 +144,33 @@ void pacedview::tick() {
 
 void pacedview::whenidle(std::function<void()> command) {
     waiting_.push_back(std::move(command));
+    if (playing() && stage_ != stage::intick && !incommand_) {
+        hurry();
+    }
     if (!playing() && !incommand_) {
         runwaitingcommands();
     }
+}
+
+void pacedview::afterplay(std::function<void()> followup) {
+    waiting_.push_back(std::move(followup));
+    if (!playing() && !incommand_) {
+        runwaitingcommands();
+    }
+}
+
+// Every frame still to come, drawn at once and in order, then shown in one present.
+void pacedview::hurry() {
+    if (stage_ == stage::recorded) {
+        framesshown_ = 0; // a playback of its own, though never paced
+    }
+    stage_ = stage::intick; // a message among the frames holds further ticks off
+    while (!queue_.empty()) {
+        playframe();
+    }
+    stage_ = stage::idle;
+    timer_.stop();
+    screen_.present();
 }
 
 void pacedview::runwaitingcommands() {

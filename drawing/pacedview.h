@@ -8,12 +8,14 @@
 // skipped: each frame's black outline is what wipes the trail of the one before.
 //
 // The pace: a frame every baseframetime, so that a tile dropping one row is seen moving over
-// several presents. A playback that would take longer than longestplayback at that pace
-// plays all its frames evenly faster, so that it takes just that long: no cascade, nor the
-// refill of a whole empty board, keeps the player waiting longer.
+// several presents. A playback longer than briskplayback at that pace plays all its frames
+// evenly faster: beyond that length it grows half as fast as its frames, and it never takes
+// longer than longestplayback, however long a cascade or the refill of a whole empty board.
 //
-// While frames are still playing the game underneath is already settled, so commands from
-// the player wait in order and run once the playback has finished.
+// While frames are still playing the game underneath is already settled. A command from the
+// player (a press, a key, a menu entry) hurries the playback: the frames still to come are
+// all drawn at once, in order, and presented together, and then the command runs. A player who
+// knows their next move never waits for an animation.
 #pragma once
 
 #include "boarddrawing.h"
@@ -35,7 +37,8 @@ class pacedview final : public boardview {
   public:
     using clock = std::chrono::steady_clock;
     static constexpr std::chrono::microseconds baseframetime{500};
-    static constexpr std::chrono::milliseconds longestplayback{1800};
+    static constexpr std::chrono::milliseconds briskplayback{250};
+    static constexpr std::chrono::milliseconds longestplayback{1200};
 
     // `live` is the game the rules change; each redraw takes a copy of its board and
     // selection, so the screen shows them as they were when the redraw was asked for.
@@ -57,10 +60,14 @@ class pacedview final : public boardview {
 
     // Whether recorded drawing is still waiting to be shown.
     bool playing() const { return !queue_.empty(); }
-    // Runs a player's command now, or after the playback and any commands before it.
+    // Runs a player's command now, or, when a playback is under way, hurries it to its end and
+    // then runs the commands waiting, this one last.
     void whenidle(std::function<void()> command);
-    // Forgets the commands still waiting: the window they came from has gone out of sight.
-    void dropwaiting() { waiting_.clear(); }
+    // Runs a follow-up of the game's own once what was drawn before it has played, in order
+    // with the player's commands, without hurrying anything.
+    void afterplay(std::function<void()> followup);
+    // How long a playback of `frames` frames takes at the base frame time given.
+    static clock::duration playbacklength(long frames, clock::duration base);
     // Redraws the board from the live game and presents what changed; during a playback,
     // once it has finished.
     void redraw();
@@ -102,6 +109,7 @@ class pacedview final : public boardview {
     void execute(const viewcall& call);
     void beginplayback(clock::time_point now);
     void playframe();
+    void hurry();
     void runwaitingcommands();
 
     const gamestate& live_;

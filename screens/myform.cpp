@@ -88,14 +88,14 @@ void MyForm::buildmenus() {
     newgame->setObjectName(QStringLiteral("newgame"));
     newgame->setShortcut(Qt::Key_F2);
     connect(newgame, &QAction::triggered, this,
-            [this] { paced_.whenidle([this] { play([this] { deal(game_); }, speech::board); }); });
+            [this] { command([this] { play([this] { deal(game_); }, speech::board); }); });
     QAction* options = gamemenu->addAction(texts::gameoptions());
     options->setObjectName(QStringLiteral("options"));
     options->setEnabled(false);
     QAction* highscores = gamemenu->addAction(texts::viewhighscores());
     highscores->setObjectName(QStringLiteral("highscores"));
     connect(highscores, &QAction::triggered, this,
-            [this] { paced_.whenidle([this] { showinstead(scorewindow_); }); });
+            [this] { command([this] { showinstead(scorewindow_); }); });
     QAction* exit = gamemenu->addAction(texts::exitgame());
     exit->setObjectName(QStringLiteral("exit"));
     connect(exit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
@@ -106,7 +106,17 @@ void MyForm::buildmenus() {
     QAction* about = helpmenu->addAction(texts::about());
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this,
-            [this] { paced_.whenidle([this] { showinstead(aboutwindow_); }); });
+            [this] { command([this] { showinstead(aboutwindow_); }); });
+}
+
+// A menu entry's command. It hurries a move that is playing; once one command has put another
+// window in this one's place, the menu's commands are the game's no more: one window at a time.
+void MyForm::command(const std::function<void()>& run) {
+    paced_.whenidle([this, run] {
+        if (isVisible()) {
+            run();
+        }
+    });
 }
 
 // Made back to front, so each control lies in front of those made before it (Label1 was
@@ -156,7 +166,7 @@ void MyForm::pressed(float x, float y) {
 void MyForm::play(const std::function<void()>& rule, speech after) {
     const QString before = label1_->text();
     rule();
-    paced_.whenidle([this, before, after] {
+    paced_.afterplay([this, before, after] {
         if (after == speech::board || label1_->text() != before) {
             announceboard(cells_);
         } else if (after == speech::cursorcell) {
@@ -218,11 +228,8 @@ void MyForm::presscursor() {
     play([&] { clickat(game_, x, y); }, speech::cursorcell);
 }
 
-// One window at a time: once the game window is hidden, the commands of it that were still
-// waiting behind this one (About, say, chosen during the same move) are dropped.
 template <typename Window> void MyForm::showinstead(std::unique_ptr<Window>& window) {
     hide();
-    paced_.dropwaiting();
     if (!window) {
         window = std::make_unique<Window>();
         connect(window.get(), &QDialog::finished, this, &MyForm::returntogame);

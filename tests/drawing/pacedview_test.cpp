@@ -99,17 +99,20 @@ TEST_F(PacedViewTest, EveryFrameLandsJustAsWhenDrawnUnpaced) {
     EXPECT_EQ(target.canvas.image(), unpacedswap());
 }
 
-TEST_F(PacedViewTest, CommandsMadeDuringPlaybackRunAfterItInOrder) {
+// A command of the player's hurries the playback to its end; the game's own follow-ups wait
+// for it in order.
+TEST_F(PacedViewTest, CommandsDuringAPlaybackHurryItAndRunInOrder) {
     swaptiles(g);
     std::vector<std::string> ran;
+    paced.afterplay([&] { ran.push_back(paced.playing() ? "follow-up, too early" : "follow-up"); });
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(paced.playing());
     paced.whenidle([&] {
-        ran.push_back(paced.playing() ? "first, too early" : "first");
+        ran.push_back(paced.playing() ? "command, too early" : "command");
         EXPECT_EQ(target.canvas.image(), unpacedswap());
     });
-    paced.whenidle([&] { ran.push_back("second"); });
-    EXPECT_TRUE(ran.empty());
-    waitforplayback();
-    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(paced.playing());
+    EXPECT_EQ(ran, (std::vector<std::string>{"follow-up", "command"}));
 }
 
 TEST_F(PacedViewTest, CommandsAndCallsWhileIdleRunAtOnce) {
@@ -243,6 +246,49 @@ TEST_F(PaceTest, ARedrawWhileIdlePresentsOnlyWhatChanged) {
     EXPECT_TRUE(QRegion(QRect(160, 160, 81, 81)).contains(lastdamage.boundingRect()));
 }
 
+// A press during a playback: every frame still to come is drawn at once, in order, and shown
+// in one present; then the press is handled.
+TEST_F(PaceTest, APressDuringAPlaybackEndsItWithinOnePresent) {
+    const std::map<long, QImage> expected = unpaced([](game& other) { swaptiles(other); }, {121});
+    swaptiles(g);
+    tickat(0ms);
+    ASSERT_EQ(shown, (std::vector<long>{1}));
+    bool pressed = false;
+    paced.whenidle([&] {
+        pressed = true;
+        EXPECT_EQ(shown.size(), 2u) << "the press ran before the hurried frames were shown";
+    });
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(shown.front(), 1);
+    EXPECT_EQ(shown[1], 121); // the rest, in one present
+    EXPECT_EQ(onscreen, expected.at(121));
+    EXPECT_FALSE(paced.playing());
+}
+
+// How long playbacks take: at the base pace up to the brisk length; beyond, half as long
+// again as the frames would take; never longer than the longest.
+TEST(PlaybackLength, GrowsHalfAsFastBeyondTheBriskLengthUpToTheLongest) {
+    using namespace std::chrono;
+    const pacedview::clock::duration base = pacedview::baseframetime;
+    struct playback {
+        long frames;
+        double milliseconds;
+    };
+    const playback playbacks[] = {
+        {121, 60.5},   // one swap, or one drop of one row
+        {500, 250},    // the brisk length
+        {1000, 375},   // 500 ms at the base pace
+        {2300, 700},   // a row of three cleared halfway down, refilled
+        {3900, 1100},  //
+        {4500, 1200},  // the longest
+        {60000, 1200}, // an empty board refilled
+    };
+    for (const playback& p : playbacks) {
+        const duration<double, std::milli> length = pacedview::playbacklength(p.frames, base);
+        EXPECT_DOUBLE_EQ(length.count(), p.milliseconds) << p.frames << " frames";
+    }
+}
+
 // The refill of a whole empty board is tens of thousands of frames: they all play, evenly
 // faster, within the longest playback.
 TEST_F(PaceTest, ALongPlaybackSpeedsUpToEndInTime) {
@@ -261,10 +307,10 @@ TEST_F(PaceTest, ALongPlaybackSpeedsUpToEndInTime) {
     const long total = static_cast<long>(pacedview::longestplayback / paced.playbackframetime());
     EXPECT_GT(total, 10000);
     EXPECT_LT(paced.playbackframetime(), pacedview::baseframetime);
-    tickat(900ms);
+    tickat(pacedview::longestplayback / 2);
     EXPECT_NEAR(paced.framesshown(), total / 2, total / 100);
     EXPECT_TRUE(paced.playing());
-    tickat(1800ms);
+    tickat(pacedview::longestplayback);
     EXPECT_FALSE(paced.playing());
     EXPECT_GE(paced.framesshown(), total - 1);
     EXPECT_EQ(onscreen, target.canvas.image());

@@ -151,7 +151,7 @@ for display in none :4321; do
   echo "ok: no display ($display): $(grep '^Quarnix:' "$(errors)")"
 done
 
-echo "-- High Scores and About chosen during a long move"
+echo "-- High Scores chosen during a long move"
 fresh onewindow
 start
 w=$(findwindow Quarnix) || fail "the game window did not show"
@@ -166,17 +166,21 @@ move=$("$tools/boardreader" "$root/onewindow.png" "$work" 207 266 | grep '^last'
 if [ -n "$move" ]; then
   read -r _ x1 y1 x2 y2 <<<"$move"
   xdotool mousemove "$x1" "$y1" click 1 mousemove "$x2" "$y2" click 1
+  # The menu's command hurries the move to its end and shows its window in the game's place.
   openmenu alt+g
   xdotool key s
-  openmenu alt+h
-  xdotool key Down Return
   scores=$(findwindow "High Scores") || fail "the high-score window did not show"
-  [ -z "$(viewablewindows Quarnix)" ] || fail "the game window stayed visible"
+  gone Quarnix || fail "the game window stayed visible"
   [ -z "$(viewablewindows Form1)" ] || fail "the About window opened as well"
+  before=$(look $client)
   xdotool windowfocus --sync "$scores" key Return
   findwindow Quarnix >/dev/null || fail "Return to game did not bring the game back"
+  settlescreen "$before" $client || fail "the game window did not settle"
+  import -window root "$root/onewindow-back.png"
+  "$tools/boardreader" "$root/onewindow-back.png" "$work" 207 266 >/dev/null ||
+    fail "the board was not settled on the return"
   [ -z "$(viewablewindows Form1)" ] || fail "the About window opened after the return"
-  echo "ok: one window at a time"
+  echo "ok: one window at a time, the move played to its end"
 fi
 kill $pid
 

@@ -157,7 +157,8 @@ TEST_F(KeyboardTest, SpaceAndEnterPlayAsPressesAtTheCellsMiddle) {
     EXPECT_GT(state().score, 0);
 }
 
-TEST_F(KeyboardTest, KeysDuringAPlaybackWaitInOrder) {
+// A key during a playback hurries it to its end, then acts, in order.
+TEST_F(KeyboardTest, KeysDuringAPlaybackHurryItAndActInOrder) {
     key(Qt::Key_F2);
     const std::optional<cellswap> legal = findmove(state().board);
     ASSERT_TRUE(legal);
@@ -166,11 +167,8 @@ TEST_F(KeyboardTest, KeysDuringAPlaybackWaitInOrder) {
     keypress(legal->to); // the move starts playing
     ASSERT_TRUE(form.pacing().playing());
     key(Qt::Key_Left);
+    EXPECT_FALSE(form.pacing().playing());
     key(Qt::Key_Space);
-    EXPECT_EQ(cursor(), legal->to); // not yet
-    while (form.pacing().playing()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
     const cell left{legal->to.row, std::max(1, legal->to.column - 1)};
     EXPECT_EQ(cursor(), left);
     EXPECT_TRUE(state().selection.first.isset());

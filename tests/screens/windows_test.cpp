@@ -200,8 +200,8 @@ TEST_F(WindowsTest, TheHighScoreWindowListsTheFileAndComesBack) {
     EXPECT_EQ(state().selection.first, (point{4200, 4200}));
 }
 
-// One window at a time: commands chosen during a move wait for it, and once one of them has
-// hidden the game window, those still waiting behind it are dropped.
+// One window at a time: a command chosen during a move hurries it to its end and runs; once it
+// has hidden the game window, the game's menu commands are dropped.
 TEST_F(WindowsTest, OnlyTheFirstWindowChosenDuringAMoveOpens) {
     QTest::keyClick(&form, Qt::Key_F2);
     const auto move = legalmove();
@@ -210,14 +210,11 @@ TEST_F(WindowsTest, OnlyTheFirstWindowChosenDuringAMoveOpens) {
     press(move->first);
     press(move->second);
     ASSERT_TRUE(form.pacing().playing());
+    const boardgrid moved = state().board;
     action("highscores")->trigger();
+    EXPECT_FALSE(form.pacing().playing()); // the move's frames were all drawn at once
     action("About")->trigger();
     action("newgame")->trigger();
-    EXPECT_EQ(form.scorewindow(), nullptr); // nothing runs before the move has played
-    const boardgrid moved = state().board;
-    while (form.pacing().playing()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
     ASSERT_NE(form.scorewindow(), nullptr);
     EXPECT_TRUE(form.scorewindow()->isVisible());
     EXPECT_FALSE(form.isVisible());
