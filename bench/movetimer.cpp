@@ -1,8 +1,11 @@
 // Times one move of the real game from outside, as a player sees it: presses two cells with
 // real X input (XTest) and watches the game window's presents through the X Damage extension.
 //
-//   movetimer <window> <game pid> <X server pid> <x1> <y1> <x2> <y2> [<still ms> [<bound ms>]]
+//   movetimer [--then <x3> <y3>] <window> <game pid> <X server pid> <x1> <y1> <x2> <y2>
+//             [<still ms> [<bound ms>]]
 //
+// With --then, a third press at (x3, y3) follows as soon as the move shows its first change,
+// while it plays, and the figures are taken from that press.
 // Prints one line of figures, all from the second press: "first" (ms to the first change on
 // screen), "still" (ms to the last change, with nothing after it for <still ms>, 300 unless
 // given), "presents" (changes that reached the screen, one per distinct server time),
@@ -90,9 +93,18 @@ double percentile(std::vector<double> values, double p) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bool then = false;
+    int x3 = 0, y3 = 0;
+    if (argc > 3 && std::string(argv[1]) == "--then") {
+        then = true;
+        x3 = std::atoi(argv[2]);
+        y3 = std::atoi(argv[3]);
+        argv += 3;
+        argc -= 3;
+    }
     if (argc < 8) {
-        std::fprintf(stderr, "usage: movetimer <window> <game pid> <X pid> <x1> <y1> <x2> <y2> "
-                             "[still ms [bound ms]]\n");
+        std::fprintf(stderr, "usage: movetimer [--then <x3> <y3>] <window> <game pid> <X pid> <x1> "
+                             "<y1> <x2> <y2> [still ms [bound ms]]\n");
         return 2;
     }
     const auto window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
@@ -123,10 +135,26 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     drain(x, damage->first_event, nullptr);
 
-    const double gamebefore = cpums(gamepid), xbefore = cpums(xpid);
-    const clock_type::time_point start = clock_type::now();
+    double gamebefore = cpums(gamepid), xbefore = cpums(xpid);
+    clock_type::time_point start = clock_type::now();
     click(x, root, x2, y2);
     std::vector<present> presents;
+    if (then) {
+        // The move is playing once its first change shows: the third press comes then.
+        while (presents.empty()) {
+            drain(x, damage->first_event, &presents);
+            if (millis(clock_type::now() - start) > boundms) {
+                std::fprintf(stderr, "movetimer: the move did not start\n");
+                return 1;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        presents.clear();
+        gamebefore = cpums(gamepid);
+        xbefore = cpums(xpid);
+        start = clock_type::now();
+        click(x, root, x3, y3);
+    }
     while (true) {
         drain(x, damage->first_event, &presents);
         const clock_type::time_point now = clock_type::now();

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # How briskly moves play on screen, measured from outside on the real program: under a
-# private Xvfb, plays valid moves found on the screen, and now and then a swap that lines up
-# nothing, through real X input, and times each with movetimer (X Damage events). With a
-# second game folder, the two builds take turns, a fresh game each turn, for before/after
-# figures from interleaved runs.
+# private Xvfb, reads the board off the screen and plays, through real X input, a legal move
+# chosen uniformly at random among all on the board; every fourth time instead a swap that
+# lines up nothing, chosen the same way, and every fourth time a legal move with a third press
+# sent while it plays (a "hurry": timed from that press). Each is timed with movetimer (X Damage
+# events). The choices come from a seed that is printed and may be given (SEED=n), so two
+# builds play comparable moves. With a second game folder, the two builds take turns, a fresh
+# game each turn, for before/after figures from interleaved runs.
 #
-#   bench/pace.sh <tools folder> <game folder> [<second game folder>] [moves per build]
+#   [SEED=n] bench/pace.sh <tools folder> <game folder> [<second game folder>] [moves per build]
 #
 # <tools folder> holds boardreader, xhelper and movetimer: for example build/rel/tests with
 # build/rel/bench/movetimer beside it; run from a release build:
@@ -17,6 +20,9 @@ movetimer=${MOVETIMER:-$tools/../bench/movetimer}
 games=("$(cd "$2" && pwd)")
 [ $# -ge 3 ] && [ -d "$3" ] && games+=("$(cd "$3" && pwd)")
 moves=${4:-24}
+seed=${SEED:-$((RANDOM * 32768 + RANDOM))}
+echo "pace: moves chosen with seed $seed (SEED=$seed repeats the choices)"
+RANDOM=$seed
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xserver.sh"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 work=$(mktemp -d)
@@ -39,14 +45,26 @@ play() {
   for n in $(seq "$count"); do
     import -window root "$work/shot.png"
     board=$("$tools/boardreader" "$work/shot.png" "$work/game$b" $clientx $clienty) || break
-    # Every fourth is a swap that lines up nothing.
-    if [ $((n % 4)) -eq 0 ]; then kind=idle; else kind=move; fi
-    line=$(grep "^$kind" <<<"$board")
-    if [ "$line" = "$kind none" ]; then
+    case $((n % 4)) in
+      0) kind=idle list=nothing ;;
+      2) kind=hurry list=legal ;;
+      *) kind=move list=legal ;;
+    esac
+    mapfile -t choices < <(grep "^$list " <<<"$board")
+    if [ ${#choices[@]} -eq 0 ]; then
       before=$(look $client); xdotool key F2; settlescreen "$before" $client; continue
     fi
-    read -r _ x1 y1 x2 y2 <<<"$line"
-    echo "$kind $("$movetimer" "$wid" "$pid" "$xserverpid" "$x1" "$y1" "$x2" "$y2")" >>"$work/results$b"
+    read -r _ x1 y1 x2 y2 <<<"${choices[RANDOM % ${#choices[@]}]}"
+    then=()
+    if [ $kind = hurry ]; then # the third press selects a cell of another legal move
+      read -r _ x3 y3 _ <<<"${choices[RANDOM % ${#choices[@]}]}"
+      then=(--then "$x3" "$y3")
+    fi
+    echo "$kind $("$movetimer" "${then[@]}" "$wid" "$pid" "$xserverpid" "$x1" "$y1" "$x2" "$y2")" \
+      >>"$work/results$b"
+    if [ $kind = hurry ]; then # let the third press go again
+      before=$(look $client); xdotool mousemove "$x3" "$y3" click 1; settlescreen "$before" $client
+    fi
   done
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$work/game$b"
@@ -69,8 +87,8 @@ summary() {
 }
 for b in "${!games[@]}"; do
   file="$work/results$b"
-  echo "== ${games[$b]}: $(grep -c '^move' "$file") valid moves, $(grep -c '^idle' "$file") idle swaps; medians"
-  for kind in move idle; do
+  echo "== ${games[$b]}: $(grep -c '^move' "$file") valid moves, $(grep -c '^idle' "$file") idle swaps, $(grep -c '^hurry' "$file") hurried moves; medians"
+  for kind in move idle hurry; do
     echo "  $kind: click to still $(summary "$file" $kind still) ms; first change $(summary "$file" $kind first) ms"
     echo "        presents $(summary "$file" $kind presents); gaps median $(summary "$file" $kind gapmedian), p95 $(summary "$file" $kind gap95), max $(summary "$file" $kind gapmax) ms"
     echo "        pixels pushed $(summary "$file" $kind pixels); CPU game $(summary "$file" $kind gamecpu) ms, X server $(summary "$file" $kind xcpu) ms"

@@ -100,15 +100,21 @@ void pacedview::beginplayback(clock::time_point now) {
 // Plays one frame: its tiles, up to and including its end.
 void pacedview::playframe() {
     while (!queue_.empty()) {
-        const viewcall call = std::move(queue_.front());
-        queue_.pop_front();
-        execute(call);
-        if (std::holds_alternative<framecall>(call)) {
+        const bool frameend = std::holds_alternative<framecall>(queue_.front());
+        playnext();
+        if (frameend) {
             ++framesshown_;
             --framesqueued_;
             return;
         }
     }
+}
+
+// Calls are played where they stand in the queue: a message shown by one may let a redraw be
+// queued behind it meanwhile, which leaves the calls before it in place.
+void pacedview::playnext() {
+    execute(queue_.front());
+    queue_.pop_front();
 }
 
 void pacedview::tick() {
@@ -129,9 +135,7 @@ void pacedview::tick() {
             }
             playframe();
         } else {
-            const viewcall call = std::move(queue_.front());
-            queue_.pop_front();
-            execute(call);
+            playnext();
         }
     }
     stage_ = queue_.empty() ? stage::idle : stage::playing;
@@ -187,7 +191,7 @@ void pacedview::runwaitingcommands() {
 void pacedview::redraw() {
     if (playing()) {
         if (!std::holds_alternative<liveboardcall>(queue_.back())) {
-            queue_.push_back(liveboardcall{});
+            queue_.emplace_back(std::in_place_type<liveboardcall>);
         }
         return;
     }

@@ -109,6 +109,7 @@ class pacedview final : public boardview {
     void execute(const viewcall& call);
     void beginplayback(clock::time_point now);
     void playframe();
+    void playnext();
     void hurry();
     void runwaitingcommands();
 

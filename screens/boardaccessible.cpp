@@ -3,6 +3,7 @@
 #include "cellgrid.h"
 
 #include "texts/playertexts.h"
+#include "windowkit/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -261,8 +262,14 @@ void announcecursor(cellgrid* grid) {
 }
 
 void announceboard(cellgrid* grid) {
-    const QLabel* score = grid->scorelabel();
-    focuson(grid, texts::boarddescription(score != nullptr ? score->text() : QString()));
+    QLabel* score = grid->scorelabel();
+    if (score == nullptr) {
+        return;
+    }
+    // The label changed once a cell while the move played; it tells of it once, now.
+    telltextchange(*score, grid->toldscore());
+    grid->toldscore() = score->text();
+    focuson(grid, texts::boarddescription(score->text()));
 }
 
 } // namespace quarnix

@@ -22,8 +22,10 @@ class cellgrid final : public QWidget {
 
     const gamestate& game() const { return game_; }
     // The label that shows the score, which screen readers hear as the board's description.
-    void setscorelabel(const QLabel* label) { scorelabel_ = label; }
-    const QLabel* scorelabel() const { return scorelabel_; }
+    void setscorelabel(QLabel* label) { scorelabel_ = label; }
+    QLabel* scorelabel() const { return scorelabel_; }
+    // The score as screen readers were last told it.
+    QString& toldscore() { return toldscore_; }
     // Whether the picture of a kind is the game's own, whose look the cells' names tell.
     void setartcheck(std::function<bool(int kind)> shipped) { shippedart_ = std::move(shipped); }
     bool shippedart(int kind) const { return !shippedart_ || shippedart_(kind); }
@@ -58,7 +60,8 @@ class cellgrid final : public QWidget {
     const gamestate& game_;
     twipmap map_;
     std::optional<cell> cursor_;
-    const QLabel* scorelabel_ = nullptr;
+    QLabel* scorelabel_ = nullptr;
+    QString toldscore_;
     QString announcement_;
     std::function<bool(int)> shippedart_;
 };

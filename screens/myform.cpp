@@ -124,6 +124,7 @@ void MyForm::command(const std::function<void()>& run) {
 void MyForm::buildcontrols() {
     area_->setFont(defaultfont(map_)); // the menu bar keeps the system's size
     const QFont plain = area_->font();
+    markreadabletext(label1_); // before anything asks for its interface
     setuplabel(label1_, twiprect(map_, 11400, 1560, 2535, 975), QString(), framered, Qt::black,
                gamefont(map_, QStringLiteral("Comic Sans MS"), 24));
     label1_->setObjectName(QStringLiteral("Label1"));

@@ -5,7 +5,9 @@
 #include <QAccessibleWidget>
 #include <QList>
 
+class QLabel;
 class QObject;
+class QString;
 class QWidget;
 
 namespace quarnix {
@@ -19,6 +21,14 @@ bool isdecorative(const QObject* object);
 // as soon as a child appears.
 void markholdsdecoration(QWidget* widget);
 bool holdsdecoration(const QWidget* widget);
+
+// Marks a label whose text screen readers find beside its accessible name (the score beside
+// "Score"): its interface gives the text as a text of its own. Marked before the label is
+// first shown to a screen reader.
+void markreadabletext(QLabel* label);
+// Tells screen readers that a marked label's text is no longer `before`: one event for a
+// change that may have taken many steps on the screen.
+void telltextchange(QLabel& label, const QString& before);
 
 // A widget's interface whose children are its child widgets less the decorative ones. Windows
 // with an interface of their own build it on this one.

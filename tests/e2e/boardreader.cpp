@@ -2,7 +2,8 @@
 // cell. Prints the eight rows of kinds (0 for a black cell), then the first swap in reading
 // order that lines up a run, as two screen points: "move x1 y1 x2 y2" (or "move none"), and
 // the last one, whose drops take longest: "last x1 y1 x2 y2" (or "last none"), and a swap of
-// neighbours that lines up nothing: "idle x1 y1 x2 y2" (or "idle none").
+// neighbours that lines up nothing: "idle x1 y1 x2 y2" (or "idle none"); then every legal move,
+// one a line, "legal x1 y1 x2 y2", and every swap that lines up nothing, "nothing x1 y1 x2 y2".
 //
 //   boardreader <screenshot.png> <game folder> <client x> <client y> [<cell> [<rows>]]
 //
@@ -142,5 +143,11 @@ int main(int argc, char** argv) {
     print("move", moves.empty() ? std::nullopt : std::optional(moves.front()));
     print("last", moves.empty() ? std::nullopt : std::optional(moves.back()));
     print("idle", idle.empty() ? std::nullopt : std::optional(idle.front()));
+    for (const quarnix::cellswap& m : moves) {
+        print("legal", m);
+    }
+    for (const quarnix::cellswap& m : idle) {
+        print("nothing", m);
+    }
     return allmatched ? 0 : 1;
 }

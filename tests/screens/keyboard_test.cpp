@@ -233,6 +233,15 @@ TEST_F(KeyboardTest, ScreenReadersReadEveryCellAndFollowTheCursor) {
         return t.event == QAccessible::Focus && t.description == score;
     });
     EXPECT_EQ(scores, 1);
+    // The score label changed once a cleared cell on the screen; it tells of it once.
+    const long textchanges = std::count_if(heard().begin(), heard().end(), [](const told& t) {
+        return t.event == QAccessible::TextUpdated && t.name == "Score";
+    });
+    EXPECT_EQ(textchanges, 1);
+    QAccessibleTextInterface* label =
+        QAccessible::queryAccessibleInterface(form.scorelabel())->textInterface();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(0, label->characterCount()), QString::number(state().score));
     EXPECT_EQ(heard().back().event, QAccessible::Focus);
     EXPECT_EQ(heard().back().description, score);
     QAccessible::installUpdateHandler(nullptr);

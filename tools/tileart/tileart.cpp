@@ -5,7 +5,8 @@
 //   tileart <folder>                      writes the eight pictures under their names, each
 //                                         also as <name>@2x.bmp and <name>@3x.bmp
 //   tileart --icons <folder> <icon name>  writes the application icon at the sizes of an icon
-//                                         theme: <folder>/<n>x<n>/apps/<icon name>.png
+//                                         theme: <folder>/<n>x<n>/apps/<icon name>.png, and
+//                                         as <folder>/scalable/apps/<icon name>.svg
 //   tileart --checksums <header>          writes the pictures' fingerprints as a C++ header
 #include "drawing/picturechecksum.h"
 #include "drawing/picturenames.h"
@@ -196,7 +197,77 @@ int writechecksums(const QString& path) {
     return 0;
 }
 
+// A path as the "d" of an SVG path, in the path's own coordinates.
+QString svgpath(const QPainterPath& path) {
+    QString d;
+    const auto number = [](double v) { return QString::number(v, 'f', 3); };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            d += QStringLiteral("M%1 %2 ").arg(number(e.x), number(e.y));
+        } else if (e.isLineTo()) {
+            d += QStringLiteral("L%1 %2 ").arg(number(e.x), number(e.y));
+        } else if (e.isCurveTo()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element to = path.elementAt(i + 2);
+            d += QStringLiteral("C%1 %2 %3 %4 %5 %6 ")
+                     .arg(number(e.x), number(e.y), number(c2.x), number(c2.y), number(to.x),
+                          number(to.y));
+            i += 2;
+        }
+    }
+    return d + QStringLiteral("Z");
+}
+
+QString svgcolour(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
+
+// The kind's shape as paintshape draws it, as SVG: glow, outline and the clipped facet.
+QString svgshape(int kind) {
+    const QColor base = colourfor(kind);
+    const QString id = QStringLiteral("k%1").arg(kind);
+    const QPointF glow = middle - QPointF(10, 12);
+    const QPointF facet = middle - QPointF(12, 14);
+    return QStringLiteral(
+               "<defs><radialGradient id=\"g%1\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" "
+               "cy=\"%3\" r=\"44\"><stop offset=\"0\" stop-color=\"%4\"/>"
+               "<stop offset=\"0.55\" stop-color=\"%5\"/><stop offset=\"1\" "
+               "stop-color=\"%6\"/></radialGradient><clipPath id=\"c%1\"><path d=\"%7\"/>"
+               "</clipPath></defs><path d=\"%7\" fill=\"url(#g%1)\" stroke=\"%8\" "
+               "stroke-width=\"2.5\"/><ellipse cx=\"%9\" cy=\"%10\" rx=\"11\" ry=\"7\" "
+               "fill=\"#ffffff\" fill-opacity=\"0.353\" clip-path=\"url(#c%1)\"/>")
+        .arg(id, QString::number(glow.x()), QString::number(glow.y()), svgcolour(base.lighter(160)),
+             svgcolour(base), svgcolour(base.darker(240)), svgpath(shapefor(kind)),
+             svgcolour(base.darker(300)), QString::number(facet.x()))
+        .arg(facet.y());
+}
+
+// The icon of 48 pixels and up as a scalable picture, from the same shapes.
+QString svgicon() {
+    QString svg = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+        "viewBox=\"0 0 80 80\">\n<rect x=\"2\" y=\"2\" width=\"76\" height=\"76\" rx=\"14\" "
+        "fill=\"#181824\" stroke=\"#5a5a78\" stroke-width=\"2\"/>\n");
+    const int kinds[] = {5, 2, 1, 7};
+    for (int i = 0; i < 4; ++i) {
+        svg += QStringLiteral("<g transform=\"translate(%1 %2) scale(%3)\">%4</g>\n")
+                   .arg(6 + (i % 2) * 34)
+                   .arg(6 + (i / 2) * 34)
+                   .arg(34.0 / size)
+                   .arg(svgshape(kinds[i]));
+    }
+    return svg + QStringLiteral("</svg>\n");
+}
+
 int drawicons(const QString& folder, const QString& name) {
+    const QString scalable = folder + QStringLiteral("/scalable/apps");
+    QFile svg(scalable + "/" + name + ".svg");
+    if (!QDir().mkpath(scalable) || !svg.open(QIODevice::WriteOnly) ||
+        svg.write(svgicon().toUtf8()) < 0) {
+        std::fprintf(stderr, "tileart: cannot write %s\n", qPrintable(svg.fileName()));
+        return 1;
+    }
     for (const int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(pixels);
         const QString path = dir + "/" + name + ".png";
