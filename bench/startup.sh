@@ -1,28 +1,30 @@
 #!/usr/bin/env bash
-# Times the real game: start to the game window being mapped (median of several runs, from the
-# X MapNotify event), resident memory once idle, and CPU used over 5 idle seconds.
-# Run inside an X server, from a release build that has the tests' tools (xhelper), e.g.:
-#   xvfb-run -a bench/startup.sh build/rel/game build/rel/tests
+# Times the real game's start as a player sees it, from outside: start to the game window
+# mapped, and start to its final pixels (the last change before it stays still 400 ms), both
+# from the X server's own events (starttimer: MapNotify and X Damage, the final picture checked
+# through a shared-memory grab); then resident memory once idle, and CPU over 5 idle seconds.
+# Run inside an X server, from a release build:
+#   xvfb-run -a bench/startup.sh build/rel/game build/rel/bench
 set -euo pipefail
-game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd)
+game=$(cd "$1" && pwd) bench=$(cd "$2" && pwd)
 runs=${RUNS:-9}
 cd "$game"
-times=()
+mapped=() final=()
 for _ in $(seq "$runs"); do
-  read -r ms pid < <("$tools/xhelper" timemap Quarnix ./quarnix)
-  times+=("$ms")
-  sleep 0.3
+  read -r _ m _ f _ _ _ drawn _ pid < <("$bench/starttimer" Quarnix 400 ./quarnix)
+  [ "$drawn" -gt 0 ] || { echo "startup: the window was still blank" >&2; exit 1; }
+  mapped+=("$m") final+=("$f")
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-echo "map time (ms), $runs runs: ${times[*]}"
-echo "median map time: $median ms"
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+echo "start to mapped (ms), $runs runs: ${mapped[*]}"
+echo "start to final pixels (ms): ${final[*]}"
+echo "median: mapped $(median "${mapped[@]}") ms, final pixels $(median "${final[@]}") ms"
 
-read -r _ pid < <("$tools/xhelper" timemap Quarnix ./quarnix)
-sleep 2
+read -r _ _ _ _ _ _ _ _ _ pid < <("$bench/starttimer" Quarnix 400 ./quarnix)
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 before=$(ticks "$pid")
-sleep 5
+sleep 5 # an idle span to measure, not a wait for the program
 after=$(ticks "$pid")
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
 echo "resident once idle: $((rss / 1024)) MB ($rss kB)"

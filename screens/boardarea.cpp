@@ -1,9 +1,11 @@
 #include "boardarea.h"
 
+#include "rules/gamestate.h"
 #include "windowkit/accessibility.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace quarnix {
 
@@ -28,16 +30,28 @@ void boardarea::present() {
     }
 }
 
+// The surface covers what the board drawing can reach, no more: the square just right of and
+// below the board with its outline. Whatever the window's size, the rest is plain background.
 void boardarea::fitsurface() {
-    if (canvas_.logicalsize() != size() || canvas_.pixelratio() != devicePixelRatioF() ||
+    const int reach = static_cast<int>(std::ceil(map_.pixels(boardhigh + cellsize))) + 2;
+    const QSize covered = size().boundedTo(QSize(reach, reach));
+    if (canvas_.logicalsize() != covered || canvas_.pixelratio() != devicePixelRatioF() ||
         canvas_.fit() != map_.fit()) {
-        canvas_.resize(size(), devicePixelRatioF(), map_.fit());
+        canvas_.resize(covered, devicePixelRatioF(), map_.fit());
     }
 }
 
 void boardarea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    canvas_.present(painter, event->rect());
+    const QRect surface(QPoint(0, 0), canvas_.logicalsize());
+    for (const QRect& exposed : event->region()) {
+        if (const QRect drawn = exposed & surface; !drawn.isEmpty()) {
+            canvas_.present(painter, drawn);
+        }
+    }
+    for (const QRect& beyond : event->region() - QRegion(surface)) {
+        painter.fillRect(beyond, Qt::black);
+    }
 }
 
 void boardarea::resizeEvent(QResizeEvent*) {

@@ -43,8 +43,6 @@ void listen(QAccessibleEvent* event) {
 class KeyboardTest : public ::testing::Test {
   protected:
     KeyboardTest() {
-        installaccessibility();
-        installboardaccessibility();
         form.pacing().setframetime(0us);
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -76,6 +74,13 @@ class KeyboardTest : public ::testing::Test {
         key(Qt::Key_Space);
     }
 
+    // As the game does, the interfaces are installed before any window is made.
+    struct installed {
+        installed() {
+            installaccessibility();
+            installboardaccessibility();
+        }
+    } factories;
     twisterrandom random{7};
     testkit::fixedclock clock;
     MyForm form{random, clock};

@@ -113,15 +113,22 @@ TEST_F(WindowsTest, F2AndTheMenuEntryDealASettledBoard) {
     EXPECT_NE(form.canvas().image().pixelColor(120, 120), QColor(Qt::black));
 }
 
+// The window shows the board where it was and black beyond it; the drawing surface covers
+// only what the board can reach, whatever the window's size.
 TEST_F(WindowsTest, EnlargingShowsMoreBlackAndKeepsTheBoardInPlace) {
     QTest::keyClick(&form, Qt::Key_F2);
-    const QImage before = form.canvas().image().copy(0, 0, 958, 795);
+    const QImage before = form.area()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize covered = form.canvas().logicalsize();
+    EXPECT_LE(covered.width(), 803);
     form.resize(form.width() + 200, form.height() + 100);
     QCoreApplication::processEvents();
-    const QImage& after = form.canvas().image();
+    EXPECT_EQ(form.canvas().logicalsize().width(), covered.width());
+    const QImage after = form.area()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(after.size(), QSize(1158, 895));
-    EXPECT_EQ(after.copy(0, 0, 958, 795), before);
-    EXPECT_EQ(after.pixelColor(1100, 850), QColor(Qt::black));
+    EXPECT_EQ(after.copy(0, 0, 800, 795), before.copy(0, 0, 800, 795));
+    for (const QPoint p : {QPoint(1100, 850), QPoint(900, 850), QPoint(400, 850)}) {
+        EXPECT_EQ(after.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    }
 }
 
 // Drawing that is not the board's (a rejected pair's outlines, say) stays until the window is
