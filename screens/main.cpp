@@ -3,6 +3,7 @@
 #include "myform.h"
 #include "systemclock.h"
 
+#include "texts/translations.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/controls.h"
 #include "windowkit/fatalreport.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     quarnix::installqtfatalhandler();
     QApplication app(argc, argv);
+    quarnix::texts::installtranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
     // The menu entry and the metainfo carry the same id, so desktops match the window to them,
     // and it names the icon: the installed one, or the game's own copy in its folder.
