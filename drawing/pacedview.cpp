@@ -14,6 +14,22 @@ void pacedview::setpresentinterval(std::chrono::milliseconds interval) {
     timer_.setInterval(std::max(interval, std::chrono::milliseconds(1)));
 }
 
+void pacedview::followframes(std::function<void()> requestframe) {
+    requestframe_ = std::move(requestframe);
+}
+
+void pacedview::nextframe() {
+    if (requestframe_) {
+        requestframe_();
+    } else if (!timer_.isActive()) {
+        timer_.start();
+    }
+}
+
+void pacedview::stopframes() {
+    timer_.stop();
+}
+
 void pacedview::drawboard() {
     record(boardcall{boardsnapshot::of(live_)});
 }
@@ -51,7 +67,7 @@ void pacedview::record(viewcall call) {
     }
     if (queue_.empty()) {
         stage_ = stage::recorded;
-        timer_.start();
+        nextframe();
         // The first frame shows as soon as the command that drew it has returned.
         QMetaObject::invokeMethod(
             &timer_, [this] { tick(); }, Qt::QueuedConnection);
@@ -140,8 +156,11 @@ void pacedview::tick() {
     }
     stage_ = queue_.empty() ? stage::idle : stage::playing;
     screen_.present();
+    if (!queue_.empty() && requestframe_) {
+        requestframe_();
+    }
     if (queue_.empty()) {
-        timer_.stop();
+        stopframes();
         runwaitingcommands();
     }
 }
@@ -173,7 +192,7 @@ void pacedview::hurry() {
         playframe();
     }
     stage_ = stage::idle;
-    timer_.stop();
+    stopframes();
     screen_.present();
 }
 

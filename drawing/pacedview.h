@@ -49,7 +49,12 @@ class pacedview final : public boardview {
 
     // The base frame time; zero plays everything at once, as the rules draw it.
     void setframetime(std::chrono::microseconds frametime) { frametime_ = frametime; }
+    // Ticks come from a timer at this interval, the display's refresh...
     void setpresentinterval(std::chrono::milliseconds interval);
+    // ...or, where the display says when it wants the next frame (a Wayland compositor's frame
+    // callbacks), from there: `requestframe` asks for the next one, and its owner calls tick()
+    // when it comes.
+    void followframes(std::function<void()> requestframe);
 
     void drawboard() override;
     void markcell(int x, int y, int colour) override;
@@ -119,6 +124,9 @@ class pacedview final : public boardview {
     std::function<clock::time_point()> now_;
     std::chrono::microseconds frametime_ = baseframetime;
     QTimer timer_;
+    std::function<void()> requestframe_; // set when the display paces the frames
+    void nextframe();
+    void stopframes();
 
     // Recording.
     std::deque<viewcall> queue_;

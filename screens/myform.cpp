@@ -15,9 +15,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 namespace quarnix {
@@ -77,6 +79,38 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
         paced_.setpresentinterval(std::chrono::milliseconds(
             static_cast<int>(std::lround(1000.0 / display->refreshRate()))));
     }
+    followcompositorframes();
+}
+
+namespace {
+
+// Plays the due frames as the window's update request comes, before the window paints.
+class framefollower final : public QObject {
+  public:
+    framefollower(pacedview& paced, QObject* parent) : QObject(parent), paced_(paced) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) {
+            paced_.tick();
+        }
+        return false;
+    }
+
+  private:
+    pacedview& paced_;
+};
+
+} // namespace
+
+// A Wayland compositor tells each window when it wants its next frame; there the frames are
+// played as it asks, not by a timer that knows nothing of its refresh.
+void MyForm::followcompositorframes() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    winId(); // the window exists from here on
+    QWindow* window = windowHandle();
+    window->installEventFilter(new framefollower(paced_, this));
+    paced_.followframes([window] { window->requestUpdate(); });
 }
 
 MyForm::~MyForm() = default;

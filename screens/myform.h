@@ -47,6 +47,7 @@ class MyForm final : public QMainWindow {
 
   private:
     void buildmenus();
+    void followcompositorframes();
     void command(const std::function<void()>& run);
     void buildcontrols();
     // Draws the board again from the game, as the window is shown, resized or activated.

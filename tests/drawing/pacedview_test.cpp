@@ -265,6 +265,21 @@ TEST_F(PaceTest, APressDuringAPlaybackEndsItWithinOnePresent) {
     EXPECT_FALSE(paced.playing());
 }
 
+// Where the display asks for frames (a Wayland compositor), a frame is asked for as the
+// playback starts and after every tick while frames are left, and then no more.
+TEST_F(PaceTest, FramesComeWhenTheDisplayAsksForThem) {
+    int asked = 0;
+    paced.followframes([&] { ++asked; });
+    swaptiles(g);
+    EXPECT_EQ(asked, 1);
+    for (int t = 0; paced.playing(); t += 16) {
+        tickat(std::chrono::milliseconds(t));
+        EXPECT_EQ(asked, paced.playing() ? 2 + t / 16 : 1 + t / 16) << "after the tick at " << t;
+    }
+    EXPECT_EQ(paced.framesshown(), 121);
+    EXPECT_EQ(onscreen, target.canvas.image());
+}
+
 // How long playbacks take: at the base pace up to the brisk length; beyond, half as long
 // again as the frames would take; never longer than the longest.
 TEST(PlaybackLength, GrowsHalfAsFastBeyondTheBriskLengthUpToTheLongest) {
