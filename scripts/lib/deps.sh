@@ -7,8 +7,10 @@ quarnix_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
   libxcb1-dev libxcb-damage0-dev libxcb-xfixes0-dev libxcb-xtest0-dev xvfb xauth xdotool x11-utils imagemagick openbox
-  fonts-comic-neue fonts-urw-base35
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  fonts-comic-neue fonts-urw-base35 fonts-noto-cjk
   dpkg-dev desktop-file-utils appstream lintian
+  qt6-base-private-dev libxcb-shm0-dev at-spi2-core python3-pyatspi orca dbus
 )
 
 quarnix_install_deps() {

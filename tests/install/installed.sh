@@ -70,6 +70,9 @@ for size in 16 22 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "no $size pixel icon"
 done
+scalable="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+convert "$scalable" "$root/scalable.png" || fail "the scalable icon cannot be drawn"
+echo "ok: icons at every size, and a scalable one that draws"
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 play "$prefix/games/quarnix" "$prefix/share/games/quarnix" installed
 
@@ -82,8 +85,13 @@ expected=(./usr/games/quarnix ./usr/lib/games/quarnix/quarnix
   ./usr/share/man/man6/quarnix.6.gz ./usr/share/doc/quarnix/copyright
   ./usr/share/doc/quarnix/changelog.gz)
 for kind in pot lsd heroin shroom ebomb coke 2cb; do
-  expected+=(./usr/share/games/quarnix/drugs/$kind.bmp)
+  expected+=(./usr/share/games/quarnix/drugs/$kind.bmp ./usr/share/games/quarnix/drugs/$kind@2x.bmp
+    ./usr/share/games/quarnix/drugs/$kind@3x.bmp)
 done
+for language in de es fr it ja nl pl pt_BR ru zh_CN; do
+  expected+=(./usr/share/games/quarnix/translations/quarnix_$language.qm)
+done
+expected+=(./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/games/quarnix/quarnix.png)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=(./usr/share/icons/hicolor/${size}x$size/apps/$id.png)
 done

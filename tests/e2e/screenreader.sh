@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# The real game under the Orca screen reader, played by keys alone, checked by what Orca says:
+# the board when the window gets the focus, the cells as the cursor reaches them, the new score
+# after a move found from the cells Orca reads out, and the top score when the high-score
+# window's list of names gets the focus. Everything is private to the run: X server, window
+# manager, session bus with the accessibility bus on it, home folder, and Orca, whose speech
+# goes to a file (orca/capturespeech.py). Never waits a fixed time: each key waits for what Orca
+# says about it. Prints the whole speech at the end.
+#
+#   screenreader.sh <game folder> <tools folder> <screenshot folder>
+set -euo pipefail
+mkdir -p "$3"
+game=$(cd "$1" && pwd) shots=$(cd "$3" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/xserver.sh"
+work=$(mktemp -d)
+speech=$work/speech
+: >"$speech"
+finish() {
+  kill $(jobs -p) 2>/dev/null || true
+  echo "-- what Orca said (say: speech, echo: a key echoed; key: a key this script sent)"
+  awk -F'\t' '{printf "%-5s %s\n", $1, $2}' "$speech"
+  rm -rf "$work"
+}
+trap finish EXIT
+cp -r "$game"/. "$work/game"
+
+fail() { echo "FAIL: $*" >&2; import -window root "$shots/screenreader-failed.png" 2>/dev/null || true; exit 1; }
+step() { echo "-- $*"; }
+
+# Nothing of the user's session: a home, runtime folder and settings of the run's own, no sound
+# card, English.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+       XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory \
+       LANG=C.UTF-8
+unset AT_SPI_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES GTK_MODULES
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+
+startxserver
+# The session bus, started after the X server so that the accessibility bus it activates
+# (org.a11y.Bus) publishes itself on this display.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >/dev/null 2>&1 &
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.freedesktop.DBus --print-reply / org.freedesktop.DBus.GetId \
+    >/dev/null 2>&1 && break
+  sleep 0.1
+done
+dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null || fail "the accessibility bus did not start"
+
+openbox --sm-disable >/dev/null 2>&1 &
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+
+# --- what Orca says ------------------------------------------------------------------------
+# The speech file holds a line "<kind>\t<text>" per utterance, and "key\t<key>" for each key
+# this script sends. A wait looks at what was said since the last key.
+mark=1
+said() { tail -n +"$mark" "$speech" | awk -F'\t' '$1 == "say" {print $2}'; }
+# waitsaid <extended regex>: until Orca says a line that matches, since the last key.
+waitsaid() {
+  for _ in $(seq 300); do
+    said | grep -Eq -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# waitecho <key name>: until Orca echoes that key, since the last key.
+waitecho() {
+  for _ in $(seq 300); do
+    tail -n +"$mark" "$speech" | awk -F'\t' '$1 == "echo" {print $2}' | grep -qx -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# press <xdotool arguments...>: sends one key (or key up or down) and starts a new wait.
+press() {
+  local what="$*"
+  mark=$(($(wc -l <"$speech") + 1))
+  printf 'key\t%s\n' "${what#key }" >>"$speech"
+  xdotool "$@"
+}
+
+# --- the board, as Orca reads its cells ------------------------------------------------------
+declare -A board # board[row,column]: the kind Orca read there
+kinds='green circle|violet diamond|white triangle|orange hexagon|red star|cyan square|yellow cross'
+cellpattern="^Row ([1-8]), column ([1-8]): ($kinds)(, selected)?\\.?\$"
+# readrow <row>: waits until Orca has read the row's eight cells since the last key, and keeps
+# their kinds.
+readrow() {
+  local line column
+  for _ in $(seq 300); do
+    [ "$(said | grep -Eo "^Row $1, column [1-8]: " | sort -u | wc -l)" -eq 8 ] && break
+    sleep 0.1
+  done
+  for column in $(seq 8); do
+    line=$(said | grep -E "^Row $1, column $column: " | tail -1)
+    [[ $line =~ $cellpattern ]] ||
+      fail "Orca did not read row $1, column $column as a tile: $(said | tr '\n' '|')"
+    board[$1,$column]=${BASH_REMATCH[3]}
+  done
+}
+# The first swap of orthogonal neighbours, in reading order, that lines up three equal kinds:
+# "row column row column", or nothing.
+legalmove() {
+  local r c
+  for r in $(seq 8); do
+    for c in $(seq 8); do
+      printf '%s,' "${board[$r,$c]}"
+    done
+    echo
+  done | /usr/bin/python3 -c '
+import sys
+board = [line.rstrip("\n").split(",")[:8] for line in sys.stdin]
+def runs(b):
+    lines = [row for row in b] + [list(col) for col in zip(*b)]
+    return any(l[i] == l[i + 1] == l[i + 2] for l in lines for i in range(6))
+for r in range(8):
+    for c in range(8):
+        for r2, c2 in ((r, c + 1), (r + 1, c)):
+            if r2 < 8 and c2 < 8:
+                b = [row[:] for row in board]
+                b[r][c], b[r2][c2] = b[r2][c2], b[r][c]
+                if runs(b):
+                    print(r + 1, c + 1, r2 + 1, c2 + 1)
+                    sys.exit(0)
+'
+}
+row=0 column=0 # the cursor, once shown
+# moveto <row> <column>: arrows to that cell, each waiting until Orca reads the cell it reaches.
+moveto() {
+  local key
+  while [ "$row" != "$1" ] || [ "$column" != "$2" ]; do
+    if [ "$row" -lt "$1" ]; then key=Down row=$((row + 1))
+    elif [ "$row" -gt "$1" ]; then key=Up row=$((row - 1))
+    elif [ "$column" -lt "$2" ]; then key=Right column=$((column + 1))
+    else key=Left column=$((column - 1))
+    fi
+    press key $key
+    waitsaid "^Row $row, column $column: ${board[$row,$column]}\.?$" ||
+      fail "$key: Orca did not read row $row, column $column (${board[$row,$column]})"
+  done
+}
+
+# --- Orca --------------------------------------------------------------------------------------
+step "Orca starts"
+prefs=$work/orca
+mkdir -p "$prefs"
+cp "$here/orca/capturespeech.py" "$here/orca/orca-customizations.py" "$prefs/"
+QUARNIX_SPEECH_FILE=$speech /usr/bin/python3 "$here/orca/startorca.py" "$prefs" \
+  >"$work/orca.log" 2>&1 &
+waitsaid '^Screen reader on\.?$' || { tail -5 "$work/orca.log" >&2; fail "Orca did not start"; }
+
+step "the game starts: Orca reads the board"
+mark=$(($(wc -l <"$speech") + 1))
+cd "$work/game"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./quarnix 2>"$work/stderr" &
+findwindow Quarnix >/dev/null || fail "the game window did not show"
+waitsaid '^Board\.?$' || fail "Orca did not say the board's name"
+waitsaid '^table with 8 rows 8 columns\.?$' || fail "Orca did not say the board is a table of 8 x 8"
+waitsaid '^No game dealt yet\.?$' || fail "Orca did not say that no game is dealt"
+
+step "F2 deals; Right shows the cursor and reads row 1, then moves it"
+press key F2
+waitsaid '^New game, no points yet\.?$' || fail "Orca did not say the new game"
+press key Right
+readrow 1
+row=1 column=1
+moveto 1 2 # checks that Orca reads "Row 1, column 2: <kind>"
+
+step "Down reads each row"
+for attempt in 1 2 3 4 5; do
+  # A deal reads no row: Up to row 1, then Down to row 8, each press reading the row it reaches.
+  while [ "$row" -gt 1 ]; do
+    press key Up
+    row=$((row - 1))
+    readrow $row
+  done
+  while [ "$row" -lt 8 ]; do
+    press key Down
+    row=$((row + 1))
+    readrow $row
+  done
+  move=$(legalmove)
+  [ -n "$move" ] && break
+  [ $attempt = 5 ] && fail "five deals in a row had no legal move"
+  press key F2
+  waitsaid '^New game, no points yet\.?$' || fail "Orca did not say the new game"
+done
+read -r row1 column1 row2 column2 <<<"$move"
+
+step "the move: row $row1, column $column1 with row $row2, column $column2, by keys"
+moveto "$row1" "$column1"
+press key space
+waitsaid "^Row $row1, column $column1: ${board[$row1,$column1]}, selected\.?$" ||
+  fail "Space: Orca did not read the cell as selected"
+moveto "$row2" "$column2"
+press key space
+waitsaid '^Score: [1-9][0-9]*\.?$' || fail "Orca did not say the new score after the move"
+echo "   Orca said: $(said | grep -E '^Score: ' | tail -1)"
+
+# The first name of the score table is the top score's.
+top=$(head -1 "$work/game/score.txt" | sed 's/^"\([^"]*\)".*/\1/')
+step "View High Scores (Alt+G, S): Tab to the names reads the top score, $top's"
+press keydown alt
+waitecho "left alt" || fail "Orca did not hear Alt"
+press key g
+waitsaid '^New Game\.?$' || fail "Alt+G: Orca did not read the Game menu's first item"
+press keyup alt
+press key s
+waitsaid '^High Scores' || fail "S: Orca did not read the high-score window"
+waitsaid 'push button\.?$' || fail "S: Orca did not read the button that has the focus"
+press key Tab
+waitsaid '^Names\.?$' || fail "Tab: Orca did not read the list of names"
+waitsaid "^$top\\.?\$" || fail "Tab: Orca did not read the top name, $top"
+echo "screenreader: all steps passed"

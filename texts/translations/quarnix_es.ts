@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Quarnix</name>
+    <message>
+        <source>Must be ajacent!!!</source>
+        <translation>¡¡¡Tiene que estar al lado!!!</translation>
+    </message>
+    <message>
+        <source>Must be ajacent!!! NOT DIAGONAL!!!</source>
+        <translation>¡¡¡Tiene que estar al lado!!! ¡¡¡EN DIAGONAL NO!!!</translation>
+    </message>
+    <message>
+        <source>You Messed up</source>
+        <translation>La has liado</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>green circle</source>
+        <translation>círculo verde</translation>
+    </message>
+    <message>
+        <source>violet diamond</source>
+        <translation>rombo violeta</translation>
+    </message>
+    <message>
+        <source>white triangle</source>
+        <translation>triángulo blanco</translation>
+    </message>
+    <message>
+        <source>orange hexagon</source>
+        <translation>hexágono naranja</translation>
+    </message>
+    <message>
+        <source>red star</source>
+        <translation>estrella roja</translation>
+    </message>
+    <message>
+        <source>cyan square</source>
+        <translation>cuadrado cian</translation>
+    </message>
+    <message>
+        <source>yellow cross</source>
+        <translation>cruz amarilla</translation>
+    </message>
+    <message>
+        <source>Quarnix</source>
+        <translation>Quarnix</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Game &amp;Options</source>
+        <translation>&amp;Opciones del juego</translation>
+    </message>
+    <message>
+        <source>View High &amp;Scores</source>
+        <translation>&amp;Ver récords</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Game Help</source>
+        <translation>Ayuda del juego</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Return to game...</source>
+        <translation>Volver al juego...</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>Formulario1</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Versión 1</translation>
+    </message>
+    <message>
+        <source>Coded By Vorrandel</source>
+        <translation>Programado por Vorrandel</translation>
+    </message>
+    <message>
+        <source>You Know you want to go back for more...</source>
+        <translation>Venga, que sabes que quieres volver a por más...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>No game dealt yet</source>
+        <translation>Aún no se ha repartido nada</translation>
+    </message>
+    <message>
+        <source>New game, no points yet</source>
+        <translation>Partida nueva, aún sin puntos</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>tile %1</source>
+        <translation>ficha %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, selected</source>
+        <translation>Fila %1, columna %2: %3, seleccionada</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+</context>
+</TS>

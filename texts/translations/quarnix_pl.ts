@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Quarnix</name>
+    <message>
+        <source>Must be ajacent!!!</source>
+        <translation>Muszą być obok siebie!!!</translation>
+    </message>
+    <message>
+        <source>Must be ajacent!!! NOT DIAGONAL!!!</source>
+        <translation>Muszą być obok siebie!!! NIE PO SKOSIE!!!</translation>
+    </message>
+    <message>
+        <source>You Messed up</source>
+        <translation>Ale wtopa</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>green circle</source>
+        <translation>zielone koło</translation>
+    </message>
+    <message>
+        <source>violet diamond</source>
+        <translation>fioletowy romb</translation>
+    </message>
+    <message>
+        <source>white triangle</source>
+        <translation>biały trójkąt</translation>
+    </message>
+    <message>
+        <source>orange hexagon</source>
+        <translation>pomarańczowy sześciokąt</translation>
+    </message>
+    <message>
+        <source>red star</source>
+        <translation>czerwona gwiazda</translation>
+    </message>
+    <message>
+        <source>cyan square</source>
+        <translation>błękitny kwadrat</translation>
+    </message>
+    <message>
+        <source>yellow cross</source>
+        <translation>żółty krzyż</translation>
+    </message>
+    <message>
+        <source>Quarnix</source>
+        <translation>Quarnix</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Game &amp;Options</source>
+        <translation>&amp;Opcje gry</translation>
+    </message>
+    <message>
+        <source>View High &amp;Scores</source>
+        <translation>Pokaż najlepsze &amp;wyniki</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>Game Help</source>
+        <translation>Pomoc do gry</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Return to game...</source>
+        <translation>Wróć do gry...</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>Formularz1</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Wersja 1</translation>
+    </message>
+    <message>
+        <source>Coded By Vorrandel</source>
+        <translation>Zakodował Vorrandel</translation>
+    </message>
+    <message>
+        <source>You Know you want to go back for more...</source>
+        <translation>Wiesz, że chcesz wrócić po więcej...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Imiona</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>No game dealt yet</source>
+        <translation>Jeszcze nic nie rozdano</translation>
+    </message>
+    <message>
+        <source>New game, no points yet</source>
+        <translation>Nowa gra, jeszcze bez punktów</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>tile %1</source>
+        <translation>płytka %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, selected</source>
+        <translation>Wiersz %1, kolumna %2: %3, zaznaczone</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Quarnix</name>
+    <message>
+        <source>Must be ajacent!!!</source>
+        <translation>Только соседние!!!</translation>
+    </message>
+    <message>
+        <source>Must be ajacent!!! NOT DIAGONAL!!!</source>
+        <translation>Только соседние!!! НЕ ПО ДИАГОНАЛИ!!!</translation>
+    </message>
+    <message>
+        <source>You Messed up</source>
+        <translation>Ошибочка вышла</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>green circle</source>
+        <translation>зелёный круг</translation>
+    </message>
+    <message>
+        <source>violet diamond</source>
+        <translation>фиолетовый ромб</translation>
+    </message>
+    <message>
+        <source>white triangle</source>
+        <translation>белый треугольник</translation>
+    </message>
+    <message>
+        <source>orange hexagon</source>
+        <translation>оранжевый шестиугольник</translation>
+    </message>
+    <message>
+        <source>red star</source>
+        <translation>красная звезда</translation>
+    </message>
+    <message>
+        <source>cyan square</source>
+        <translation>голубой квадрат</translation>
+    </message>
+    <message>
+        <source>yellow cross</source>
+        <translation>жёлтый крест</translation>
+    </message>
+    <message>
+        <source>Quarnix</source>
+        <translation>Quarnix</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Game &amp;Options</source>
+        <translation>&amp;Настройки игры</translation>
+    </message>
+    <message>
+        <source>View High &amp;Scores</source>
+        <translation>Показать &amp;рекорды</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Game Help</source>
+        <translation>Справка по игре</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Об игре</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Очки:</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Return to game...</source>
+        <translation>Вернуться в игру...</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>Форма1</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Версия 1</translation>
+    </message>
+    <message>
+        <source>Coded By Vorrandel</source>
+        <translation>Накодил Vorrandel</translation>
+    </message>
+    <message>
+        <source>You Know you want to go back for more...</source>
+        <translation>Сам знаешь, что хочешь ещё...</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Имена</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>No game dealt yet</source>
+        <translation>Ещё ничего не сдано</translation>
+    </message>
+    <message>
+        <source>New game, no points yet</source>
+        <translation>Новая игра, очков пока нет</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>tile %1</source>
+        <translation>фишка %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, selected</source>
+        <translation>Строка %1, столбец %2: %3, выбрано</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+</context>
+</TS>
