@@ -13,6 +13,7 @@ mkdir -p "$3"
 game=$(cd "$1" && pwd) shots=$(cd "$3" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xserver.sh"
+source "$here/a11ysession.sh"
 work=$(mktemp -d)
 speech=$work/speech
 : >"$speech"
@@ -28,28 +29,10 @@ cp -r "$game"/. "$work/game"
 fail() { echo "FAIL: $*" >&2; import -window root "$shots/screenreader-failed.png" 2>/dev/null || true; exit 1; }
 step() { echo "-- $*"; }
 
-# Nothing of the user's session: a home, runtime folder and settings of the run's own, no sound
-# card, English.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
-       XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory \
-       LANG=C.UTF-8
-unset AT_SPI_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES GTK_MODULES
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+privatesession "$work"
 
 startxserver
-# The session bus, started after the X server so that the accessibility bus it activates
-# (org.a11y.Bus) publishes itself on this display.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
-dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >/dev/null 2>&1 &
-for _ in $(seq 100); do
-  dbus-send --session --dest=org.freedesktop.DBus --print-reply / org.freedesktop.DBus.GetId \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || fail "the accessibility bus did not start"
+accessibilitybus "$work" || fail "the accessibility bus did not start"
 
 openbox --sm-disable >/dev/null 2>&1 &
 for _ in $(seq 100); do
