@@ -65,8 +65,7 @@ void BM_SwapFrame(benchmark::State& s) {
 BENCHMARK(BM_SwapFrame);
 
 // A whole move with one cascade (2,656 frames), drawn unpaced. `paced_ms` is how long the game
-// plays it: a frame every base frame time, evenly faster for a playback longer than the
-// longest one.
+// plays it (pacedview::playbacklength).
 void BM_TypicalMoveAllFrames(benchmark::State& s) {
     drawnboard b;
     gamestate state;
@@ -84,9 +83,9 @@ void BM_TypicalMoveAllFrames(benchmark::State& s) {
         clickat(g, 4000, 5000);
     }
     s.counters["frames"] = static_cast<double>(view.frames);
-    const std::chrono::duration<double, std::milli> atbase = pacedview::baseframetime * view.frames;
-    s.counters["paced_ms"] =
-        std::min(atbase.count(), static_cast<double>(pacedview::longestplayback.count()));
+    s.counters["paced_ms"] = std::chrono::duration<double, std::milli>(
+                                 pacedview::playbacklength(view.frames, pacedview::baseframetime))
+                                 .count();
 }
 BENCHMARK(BM_TypicalMoveAllFrames)->Unit(benchmark::kMillisecond);
 
@@ -108,10 +107,7 @@ void BM_RandomLegalMoveAllFrames(benchmark::State& s) {
     for (auto _ : s) {
         const long before = view.frames;
         moves.play(g);
-        const std::chrono::duration<double, std::milli> atbase =
-            pacedview::baseframetime * (view.frames - before);
-        paced +=
-            std::min(atbase, std::chrono::duration<double, std::milli>(pacedview::longestplayback));
+        paced += pacedview::playbacklength(view.frames - before, pacedview::baseframetime);
         ++played;
     }
     s.counters["frames"] = static_cast<double>(view.frames) / static_cast<double>(played);
