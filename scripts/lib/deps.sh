@@ -10,7 +10,7 @@ quarnix_packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-comic-neue fonts-urw-base35 fonts-noto-cjk
   dpkg-dev desktop-file-utils appstream lintian
-  qt6-base-private-dev libxcb-shm0-dev at-spi2-core python3-pyatspi orca dbus
+  qt6-base-private-dev libxcb-shm0-dev at-spi2-core python3-pyatspi orca dbus librsvg2-bin
 )
 
 quarnix_install_deps() {

@@ -71,7 +71,8 @@ for size in 16 22 24 32 48 64 128 256; do
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "no $size pixel icon"
 done
 scalable="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
-convert "$scalable" "$root/scalable.png" || fail "the scalable icon cannot be drawn"
+rsvg-convert -w 256 -h 256 "$scalable" -o "$root/scalable.png" || fail "the scalable icon cannot be drawn"
+[ "$(identify -format '%wx%h' "$root/scalable.png")" = 256x256 ] || fail "the scalable icon drew wrong"
 echo "ok: icons at every size, and a scalable one that draws"
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 play "$prefix/games/quarnix" "$prefix/share/games/quarnix" installed
