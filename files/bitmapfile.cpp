@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
+#include <new>
 
 namespace quarnix {
 
@@ -17,7 +18,12 @@ const std::string unreadable = "is not a readable BMP picture: ";
 bool readupto(regularfile& file, QByteArray& bytes, std::int64_t total, std::string& problem) {
     while (bytes.size() < total) {
         const qsizetype have = bytes.size();
-        bytes.resize(static_cast<qsizetype>(total));
+        try {
+            bytes.resize(static_cast<qsizetype>(total));
+        } catch (const std::bad_alloc&) {
+            problem = "cannot be read: not enough memory";
+            return false;
+        }
         const std::int64_t got =
             file.read(bytes.data() + have, static_cast<std::size_t>(total - have), problem);
         bytes.resize(have + static_cast<qsizetype>(std::max<std::int64_t>(got, 0)));

@@ -8,6 +8,8 @@
 #include "windowkit/controls.h"
 
 #include <QAccessible>
+#include <QStyle>
+#include <algorithm>
 
 namespace quarnix {
 
@@ -53,9 +55,25 @@ QListWidget* makelist(QWidget* parent, const twipmap& map, QRect geometry, const
     return list;
 }
 
+// What a line of the list can show of a text: as much as fits its width, cut with an ellipsis.
+// A long text is first cut to more characters than could ever fit, so that a name of a megabyte
+// is measured, drawn and read out no slower than a short one.
+QString shownpart(const QListWidget* list, const QString& text) {
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int width = std::max(1, list->contentsRect().width() - 2 * margin);
+    qsizetype keep = 4 * static_cast<qsizetype>(width) + 16;
+    if (text.size() <= keep) {
+        return list->fontMetrics().elidedText(text, Qt::ElideRight, width);
+    }
+    if (text.at(keep - 1).isHighSurrogate()) {
+        --keep;
+    }
+    return list->fontMetrics().elidedText(text.left(keep) + QChar(0x2026), Qt::ElideRight, width);
+}
+
 // Five lines fit the list's height without a scroll bar, as they do in the game's layout.
 void addline(QListWidget* list, const QString& text) {
-    auto* item = new QListWidgetItem(text, list);
+    auto* item = new QListWidgetItem(shownpart(list, text), list);
     const int fitting = list->contentsRect().height() / scoreentries;
     item->setSizeHint(QSize(0, std::min(list->fontMetrics().height(), fitting)));
 }

@@ -3,18 +3,51 @@
 #include "myform.h"
 #include "systemclock.h"
 
+#include "files/bmpheader.h"
+#include "files/regularfile.h"
 #include "texts/translations.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/controls.h"
+#include "windowkit/environment.h"
 #include "windowkit/fatalreport.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QIcon>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <random>
+#include <string>
+
+namespace {
+
+// The size a picture's header declares, for the report that memory ran short loading it.
+std::string declaredsize(const std::string& file) {
+    std::string problem;
+    std::optional<quarnix::regularfile> opened = quarnix::regularfile::open(file, problem);
+    if (!opened) {
+        return {};
+    }
+    QByteArray start(quarnix::bmpheaderbytes, '\0');
+    const std::int64_t got =
+        opened->read(start.data(), static_cast<std::size_t>(start.size()), problem);
+    const std::optional<quarnix::bmpheader> header = quarnix::parsebmpheader(
+        start.left(static_cast<qsizetype>(std::max<std::int64_t>(got, 0))), problem);
+    if (!header) {
+        return {};
+    }
+    return std::to_string(header->width) + " \u00d7 " + std::to_string(header->height);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    quarnix::preparestart(); // before Qt opens anything or reads QT_SCALE_FACTOR
+    quarnix::setfiledescriber(declaredsize);
     quarnix::installqtfatalhandler();
     QApplication app(argc, argv);
+    quarnix::checkpixelratios();
     quarnix::texts::installtranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
     // The menu entry and the metainfo carry the same id, so desktops match the window to them,

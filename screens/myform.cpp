@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
@@ -58,28 +59,79 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     setCentralWidget(area_);
     buildmenus();
 
-    // The client area opens at a fixed place on the screen, 958 x 795 pixels, if the screen
-    // holds it there; elsewhere, or smaller, if it does not.
-    const QScreen* display = screen();
-    const int menuheight = menuBar()->sizeHint().height();
-    const QRect wanted = twiprect({}, 3105, 3990, 14370, 11925);
-    const windowfit fit = display != nullptr
-                              ? fitwindow(wanted.size(), menuheight, display->availableGeometry(),
-                                          wanted.topLeft(), display->devicePixelRatio())
-                              : windowfit{{}, wanted.topLeft()};
-    map_ = fit.map;
-    area_->setmap(map_);
-    buildcontrols();
-    cells_->setmap(map_);
+    fittoscreen(); // makes the controls at the fit's scale
     cells_->setscorelabel(label1_);
     cells_->setartcheck([this](int kind) { return pictures_.shipped(kind); });
+    winId(); // the window exists from here on, and with it the screen it is on
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
+        followscreen(display);
+        fittoscreen();
+    });
+    followscreen(windowHandle()->screen());
+    followcompositorframes();
+}
+
+// The client area opens at a fixed place on the screen, 958 x 795 pixels, if the screen holds
+// it there; elsewhere, or smaller, if it does not. Later fits start from where it is then.
+void MyForm::fittoscreen() {
+    const QScreen* display = screen();
+    const int menuheight = menuBar()->sizeHint().height();
+    const QRect own = twiprect({}, 3105, 3990, 14370, 11925);
+    const QPoint wanted =
+        cells_ == nullptr ? own.topLeft() : geometry().topLeft() + QPoint(0, menuheight);
+    const windowfit fit = display != nullptr
+                              ? fitwindow(own.size(), menuheight, display->availableGeometry(),
+                                          wanted, display->devicePixelRatio())
+                              : windowfit{{}, wanted};
+    const bool rescaled = cells_ == nullptr || fit.map.fit() != map_.fit();
+    map_ = fit.map;
+    area_->setmap(map_);
+    if (rescaled) {
+        // Controls are placed in twips: made again at the new scale. The cells stay, and with
+        // them the cursor and what screen readers were told; the score stays as it was.
+        const QString score = label1_->text();
+        for (const QPointer<QWidget>& control : controls_) {
+            delete control.data();
+        }
+        const QObjectList before = area_->children();
+        buildcontrols();
+        controls_.clear();
+        for (QObject* child : area_->children()) {
+            if (auto* made = qobject_cast<QWidget*>(child);
+                made != nullptr && made != cells_ && !before.contains(child)) {
+                controls_.emplace_back(made);
+            }
+        }
+        label1_->setText(score);
+        cells_->setmap(map_);
+    }
     const QSize client = twiprect(map_, 0, 0, 14370, 11925).size();
-    setGeometry(QRect(fit.clientpos - QPoint(0, menuheight), client + QSize(0, menuheight)));
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        setGeometry(QRect(fit.clientpos - QPoint(0, menuheight), client + QSize(0, menuheight)));
+    }
     if (display != nullptr && display->refreshRate() > 1) {
         paced_.setpresentinterval(std::chrono::milliseconds(
             static_cast<int>(std::lround(1000.0 / display->refreshRate()))));
     }
-    followcompositorframes();
+    if (rescaled && isVisible()) {
+        redrawboard();
+    }
+}
+
+// Fits again whenever the area or the pixel ratio of the window's screen changes.
+void MyForm::followscreen(QScreen* display) {
+    for (const QMetaObject::Connection& connection : screenconnections_) {
+        disconnect(connection);
+    }
+    screenconnections_.clear();
+    if (display != nullptr) {
+        const auto refit = [this] { fittoscreen(); };
+        screenconnections_ = {
+            connect(display, &QScreen::availableGeometryChanged, this, refit),
+            connect(display, &QScreen::physicalDotsPerInchChanged, this, refit),
+            connect(display, &QScreen::logicalDotsPerInchChanged, this, refit),
+        };
+    }
 }
 
 namespace {
@@ -179,8 +231,12 @@ void MyForm::buildcontrols() {
                                Qt::black, plain);
     label3->setObjectName(QStringLiteral("Label3"));
     markdecorative(label3); // empty, and never anything else
-    // In front of all: the cells, for screen readers and the keyboard cursor's frame.
-    cells_ = new cellgrid(state_, area_);
+    // In front of all: the cells, for screen readers and the keyboard cursor's frame. They are
+    // made once; controls made again at another scale go behind them.
+    if (cells_ == nullptr) {
+        cells_ = new cellgrid(state_, area_);
+    }
+    cells_->raise();
 }
 
 void MyForm::redrawboard() {

@@ -12,8 +12,10 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarnix {
 
@@ -48,6 +50,11 @@ class MyForm final : public QMainWindow {
   private:
     void buildmenus();
     void followcompositorframes();
+    // Fits the window on its screen: its own place and size where they fit, moved where they
+    // only fit elsewhere, everything drawn smaller where they do not. At start, and again
+    // whenever the screen's area or pixel ratio changes or the window goes to another screen.
+    void fittoscreen();
+    void followscreen(QScreen* display);
     void command(const std::function<void()>& run);
     void buildcontrols();
     // Draws the board again from the game, as the window is shown, resized or activated.
@@ -77,6 +84,8 @@ class MyForm final : public QMainWindow {
     scoretable scores_;
     std::unique_ptr<formScore> scorewindow_;
     std::unique_ptr<FormAbout> aboutwindow_;
+    std::vector<QPointer<QWidget>> controls_; // what buildcontrols made, made again on a refit
+    std::vector<QMetaObject::Connection> screenconnections_;
 };
 
 } // namespace quarnix

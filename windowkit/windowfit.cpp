@@ -7,6 +7,14 @@ namespace quarnix {
 
 windowfit fitwindow(QSize client, int menuheight, QRect available, QPoint wanted, double pixelratio,
                     QMargins frame) {
+    // A screen with no area (its only output switched off, say) tells nothing: the window
+    // keeps its own place and size until the screen reports one.
+    if (available.isEmpty()) {
+        return {twipmap(1.0), wanted};
+    }
+    if (!std::isfinite(pixelratio) || pixelratio <= 0) {
+        pixelratio = 1.0;
+    }
     const double roomwide = available.width() - frame.left() - frame.right();
     const double roomhigh = available.height() - frame.top() - frame.bottom() - menuheight;
     double fit = std::min({1.0, roomwide / client.width(), roomhigh / client.height()});

@@ -24,7 +24,8 @@ struct windowfit {
 // scale when the screen's `available` area holds it there; it moves when it only fits
 // elsewhere; and when the area cannot hold its size, everything in it is drawn smaller by one
 // factor, chosen so that an 80-pixel cell stays a whole number of device pixels at
-// `pixelratio`.
+// `pixelratio`. An area of 0 x 0 is a screen that is not known yet, not a tiny one: the window
+// keeps its place and size.
 windowfit fitwindow(QSize client, int menuheight, QRect available, QPoint wanted, double pixelratio,
                     QMargins frame = typicalframe);
 

@@ -30,7 +30,7 @@ step "start"
 ./quarnix 2>"$work/stderr" &
 pid=$!
 wid=$(findwindow Quarnix) || fail "the game window did not show"
-xdotool windowfocus --sync "$wid"
+focuswindow "$wid" || fail "the window did not take the focus"
 settlescreen "" $client || fail "the game window did not settle"
 board=$(readboard started) || fail "cells of the empty board are not black"
 [ "$(echo "$board" | head -8 | tr -d '\n0')" = "" ] || fail "the board is not empty at start: $board"
@@ -87,25 +87,27 @@ scores=$(findwindow "High Scores") || fail "the high-score window did not show"
 gone Quarnix || fail "the game window stayed visible"
 settlescreen "" || fail "the high-score window did not settle"
 shot highscores
-xdotool windowfocus --sync "$scores" key Return
+focuswindow "$scores" || fail "the window did not take the focus"
+xdotool key Return
 findwindow Quarnix >/dev/null || fail "Return to game did not bring the game back"
 gone "High Scores" || fail "the high-score window stayed visible"
 
 step "About and back"
-xdotool windowfocus --sync "$wid"
+focuswindow "$wid" || fail "the window did not take the focus"
 openmenu alt+h
 xdotool key Down Return
 about=$(findwindow Form1) || fail "the About window did not show"
 settlescreen "" || fail "the About window did not settle"
 shot about
-xdotool windowfocus --sync "$about" key Return
+focuswindow "$about" || fail "the window did not take the focus"
+xdotool key Return
 findwindow Quarnix >/dev/null || fail "the About button did not bring the game back"
 
 step "closing the game window ends the program, even in the middle of a move"
 move=$(echo "$after" | grep '^move')
 if [ "$move" != "move none" ]; then
   read -r _ x1 y1 x2 y2 <<<"$move"
-  xdotool windowfocus --sync "$wid"
+  focuswindow "$wid" || fail "the window did not take the focus"
   before=$(look $client)
   xdotool mousemove "$x1" "$y1" click 1 mousemove "$x2" "$y2" click 1
   # Close as soon as the presses show: the move's frames are then still playing.
@@ -122,7 +124,7 @@ step "Exit ends the program"
 ./quarnix 2>"$work/stderr" &
 pid=$!
 wid=$(findwindow Quarnix) || fail "the game window did not show again"
-xdotool windowfocus --sync "$wid"
+focuswindow "$wid" || fail "the window did not take the focus"
 openmenu alt+g
 xdotool key x
 for _ in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
@@ -137,7 +139,8 @@ pid=$!
 box=$(findwindow Quarnix) || fail "no error box"
 settlescreen "" || fail "the error box did not settle"
 shot missingscores
-xdotool windowfocus --sync "$box" key Return
+focuswindow "$box" || fail "the window did not take the focus"
+xdotool key Return
 wait $pid || status=$?
 [ $status -eq 1 ] || fail "status $status, not 1"
 grep -q "score.txt" "$work/stderr" || fail "standard error does not name score.txt: $(cat "$work/stderr")"

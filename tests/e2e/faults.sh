@@ -3,20 +3,29 @@
 # report (standard error and a message box naming the file and the problem), exit status 1,
 # no core dump and nothing written; each prints how soon the report came and the game's peak
 # memory. Also: a 1 GB score file and a 1 GB picture file whose starts are whole start at
-# once, a 100,000-character name is shown, no display ends calmly, and windows chosen during
-# a move open one at a time. Starts its own private X server.
+# once, five names of a megabyte are shown and let go of at once, no display ends calmly, and
+# windows chosen during a move open one at a time. Starts its own private X server. Every
+# window is looked for among those of the game just started, and is given the keyboard before
+# a key is sent to it.
 #
 #   faults.sh <game folder> <tools folder>
 set -euo pipefail
 game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd)
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
-trap 'kill ${xserverpid:-} 2>/dev/null || true; rm -rf "${root:-}"' EXIT
-root=$(mktemp -d)
+trap 'kill ${gamepid:-} ${xserverpid:-} 2>/dev/null || true; rm -rf "${root:-}"' EXIT
+root=$(mktemp -d) gamepid=""
 chmod 755 "$root"
 # Open to every local user: the unreadable-file case runs the game as another user.
 startxserver -ac
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; echo "   game $gamepid: $(ps -o stat=,comm= -p "$gamepid" 2>/dev/null); windows named Quarnix: $(seen)" >&2; exit 1; }
+# The windows named Quarnix, each with the process it says it belongs to: what a failure saw.
+seen() {
+  local w
+  for w in $(viewablewindows Quarnix); do
+    echo -n "$w ($(xprop -id "$w" _NET_WM_PID 2>/dev/null | awk '{print $NF}')) "
+  done
+}
 fresh() { # a new copy of the game folder, readable by everyone
   work="$root/$1"
   cp -r "$game" "$work"
@@ -31,32 +40,47 @@ ms() { echo $(( $(date +%s%N) / 1000000 )); }
 expectfatal() {
   local pid=$1 file=$2 problem=$3 gamewindow=${4:-none} box="" status=0
   for _ in $(seq 400); do
-    box=$(viewablewindows Quarnix | grep -vx "$gamewindow" | tail -1) || true
+    box=$(viewablewindows Quarnix "$gamepid" | grep -vx "$gamewindow" | tail -1) || true
     if [ -n "$box" ] && grep -q "$file" "$(errors)" 2>/dev/null; then break; fi
     box=""
     sleep 0.05
   done
-  [ -n "$box" ] || fail "no message box for $file"
+  [ -n "$box" ] || fail "no message box for $file; standard error: $(cat "$(errors)")"
   reported=$(( $(ms) - since ))
-  xdotool windowfocus --sync "$box" key Return || true
+  focuswindow "$box" || fail "the box for $file did not take the keyboard"
+  xdotool key Return
   for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$file: the program did not end after its report"; }
+  kill -0 "$pid" 2>/dev/null && { kill -9 "$gamepid" "$pid"; fail "$file: the program did not end after its report"; }
   wait "$pid" || status=$?
   [ $status -eq 1 ] || fail "$file: exit status $status, not 1"
   grep -q "Quarnix: $file: .*$problem" "$(errors)" || fail "$file: report was: $(cat "$(errors)")"
 }
-# The game under /usr/bin/time, which keeps its peak resident memory.
+# The game under /usr/bin/time, which keeps its peak resident memory: `pid` is time's, and
+# `gamepid` the game's own, which its windows carry.
 start() {
+  local err; err=$(errors) # not in the subshell, whose short-lived children would look like time's
   since=$(ms)
-  (cd "$work" && exec /usr/bin/time -f %M -o "$work.time" ${asuser:-} ./quarnix 2>"$(errors)") &
+  (cd "$work" && exec /usr/bin/time -f %M -o "$work.time" ${asuser:-} ./quarnix 2>"$err") &
   pid=$!
+  gamepid=""
+  for _ in $(seq 200); do
+    gamepid=$(pgrep -x -P "$pid" quarnix) && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+}
+# Ends the game itself: ending time alone would leave it running, its window still up.
+stop() {
+  kill "$gamepid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 }
 peak() { echo "$(( $(tail -1 "$work.time") / 1024 )) MB"; }
 # A broken picture is only found when its kind is first drawn: deal a board.
 dealboard() {
-  gamewindow=$(findwindow Quarnix)
+  gamewindow=$(findwindow Quarnix "$gamepid") || fail "the game window did not show"
+  focuswindow "$gamewindow" || fail "the game window did not take the keyboard"
   since=$(ms)
-  xdotool windowfocus --sync "$gamewindow" key F2
+  xdotool key F2
 }
 openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
 checkunchanged() { [ "$(snapshot)" = "$1" ] || fail "$2: files changed"; }
@@ -127,10 +151,10 @@ fi
 echo "-- score.txt turned into a named pipe while the game runs"
 fresh later-fifo
 start
-w=$(findwindow Quarnix) || fail "the game window did not show"
+w=$(findwindow Quarnix "$gamepid") || fail "the game window did not show"
 rm "$work/score.txt" && mkfifo "$work/score.txt"
 before=$(snapshot)
-xdotool windowfocus --sync "$w"
+focuswindow "$w" || fail "the game window did not take the keyboard"
 openmenu alt+g
 since=$(ms)
 xdotool key s
@@ -154,10 +178,11 @@ done
 echo "-- High Scores chosen during a long move"
 fresh onewindow
 start
-w=$(findwindow Quarnix) || fail "the game window did not show"
+w=$(findwindow Quarnix "$gamepid") || fail "the game window did not show"
 client="207 266 958 795"
+focuswindow "$w" || fail "the game window did not take the keyboard"
 before=$(look $client)
-xdotool windowfocus --sync "$w" key F2
+xdotool key F2
 settlescreen "$before" $client || fail "the board did not settle after F2"
 import -window root "$root/onewindow.png"
 move=$("$tools/boardreader" "$root/onewindow.png" "$work" 207 266 | grep '^last') ||
@@ -169,12 +194,13 @@ if [ -n "$move" ]; then
   # The menu's command hurries the move to its end and shows its window in the game's place.
   openmenu alt+g
   xdotool key s
-  scores=$(findwindow "High Scores") || fail "the high-score window did not show"
+  scores=$(findwindow "High Scores" "$gamepid") || fail "the high-score window did not show"
   gone Quarnix || fail "the game window stayed visible"
   [ -z "$(viewablewindows Form1)" ] || fail "the About window opened as well"
   before=$(look $client)
-  xdotool windowfocus --sync "$scores" key Return
-  findwindow Quarnix >/dev/null || fail "Return to game did not bring the game back"
+  focuswindow "$scores" || fail "the high-score window did not take the keyboard"
+  xdotool key Return
+  findwindow Quarnix "$gamepid" >/dev/null || fail "Return to game did not bring the game back"
   settlescreen "$before" $client || fail "the game window did not settle"
   import -window root "$root/onewindow-back.png"
   "$tools/boardreader" "$root/onewindow-back.png" "$work" 207 266 >/dev/null ||
@@ -182,39 +208,47 @@ if [ -n "$move" ]; then
   [ -z "$(viewablewindows Form1)" ] || fail "the About window opened after the return"
   echo "ok: one window at a time, the move played to its end"
 fi
-kill $pid
+stop
 
 echo "-- a 1 GB picture file whose start is a whole picture"
 fresh padded-picture
 truncate -s 1G "$work/drugs/heroin.bmp"
 start
-w=$(findwindow Quarnix) || fail "the game window did not show"
+w=$(findwindow Quarnix "$gamepid") || fail "the game window did not show"
+focuswindow "$w" || fail "the game window did not take the keyboard"
 before=$(look $client)
 since=$(ms)
-xdotool windowfocus --sync "$w" key F2
+xdotool key F2
 settlescreen "$before" $client || fail "the board did not settle after F2"
 if grep -v XDG_RUNTIME_DIR "$(errors)" | grep -q .; then fail "padded picture: $(cat "$(errors)")"; fi
-kill -0 $pid || fail "the game ended with a padded picture"
-echo "ok: 1 GB picture with a whole picture at its start: dealt and still after $(( $(ms) - since )) ms, resident $(( $(awk '/VmHWM/ {print $2}' /proc/$(pgrep -P $pid quarnix)/status) / 1024 )) MB at most"
-kill $pid
+kill -0 "$gamepid" || fail "the game ended with a padded picture"
+echo "ok: 1 GB picture with a whole picture at its start: dealt and still after $(( $(ms) - since )) ms, resident $(( $(awk '/VmHWM/ {print $2}' "/proc/$gamepid/status") / 1024 )) MB at most"
+stop
 
 echo "-- a 1 GB score file"
 fresh huge
 truncate -s 1G "$work/score.txt" # the five records stay at its start
-read -r ms pid < <(cd "$work" && "$tools/xhelper" timemap Quarnix ./quarnix)
+read -r ms gamepid < <(cd "$work" && "$tools/xhelper" timemap Quarnix ./quarnix)
 echo "ok: 1 GB score.txt, window mapped after $ms ms"
-kill "$pid"
+kill "$gamepid"
 
-echo "-- a name of 100,000 characters"
-fresh longname
-{ printf '"'; head -c 100000 /dev/zero | tr '\0' 'n'; printf '",5\r\n'; tail -4 "$game/score.txt"; } >"$work/score.txt"
+echo "-- five names of a megabyte each"
+fresh longnames
+name=$(head -c 1048574 /dev/zero | tr '\0' n) # a field of a megabyte, quotes and all
+for score in 5 4 3 2 1; do printf '"%s",%d\r\n' "$name" "$score"; done >"$work/score.txt"
 start
-w=$(findwindow Quarnix) || fail "the game window did not show"
-began=$(date +%s%N)
-xdotool windowfocus --sync "$w"
+w=$(findwindow Quarnix "$gamepid") || fail "the game window did not show"
+focuswindow "$w" || fail "the game window did not take the keyboard"
+began=$(ms)
 openmenu alt+g
 xdotool key s
-findwindow "High Scores" >/dev/null || fail "no high-score window"
-echo "ok: 100,000-character name, high-score window up after $(( ($(date +%s%N) - began) / 1000000 )) ms from opening the menu"
-kill $pid
+scores=$(findwindow "High Scores" "$gamepid") || fail "no high-score window"
+settlescreen "" || fail "the high-score window did not settle"
+shown=$(( $(ms) - began ))
+focuswindow "$scores" || fail "the high-score window did not take the keyboard"
+began=$(ms)
+xdotool key Return
+findwindow Quarnix "$gamepid" >/dev/null || fail "Return did not bring the game back"
+echo "ok: five names of 1 MiB, high-score window still $shown ms after opening the menu, game back $(( $(ms) - began )) ms after Return"
+stop
 echo "faults: all cases passed"

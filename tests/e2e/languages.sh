@@ -83,7 +83,7 @@ for language in C de ja; do
   env -u LC_ALL -u LC_MESSAGES LANGUAGE="$languages" LANG="$locale" ./quarnix 2>"$work/stderr" &
   pid=$!
   wid=$(findwindow Quarnix) || fail "$language: the game window did not show"
-  xdotool windowfocus --sync "$wid"
+  focuswindow "$wid" || fail "the window did not take the focus"
   settlescreen "" $client || fail "$language: the game window did not settle"
   before=$(look $client)
   xdotool key F2
@@ -107,28 +107,31 @@ for language in C de ja; do
   scores=$(findtitled "$scorestitle") || fail "$language: no window \"$scorestitle\""
   settlescreen "" || fail "$language: the high-score window did not settle"
   shot "$language-highscores"
-  xdotool windowfocus --sync "$scores" key Return
+  focuswindow "$scores" || fail "the window did not take the focus"
+  xdotool key Return
   gonetitled "$scorestitle" || fail "$language: the high-score window stayed"
   findwindow Quarnix >/dev/null || fail "$language: the game window did not come back"
 
   step "$language: About and back"
-  xdotool windowfocus --sync "$wid"
+  focuswindow "$wid" || fail "the window did not take the focus"
   openmenu "$helpkey"
   xdotool key Down Return
   about=$(findtitled "$abouttitle") || fail "$language: no window \"$abouttitle\""
   settlescreen "" || fail "$language: the About window did not settle"
   shot "$language-about"
-  xdotool windowfocus --sync "$about" key Return
+  focuswindow "$about" || fail "the window did not take the focus"
+  xdotool key Return
   gonetitled "$abouttitle" || fail "$language: the About window stayed"
   findwindow Quarnix >/dev/null || fail "$language: the game window did not come back"
 
   step "$language: the warning of two cells apart"
-  xdotool windowfocus --sync "$wid"
+  focuswindow "$wid" || fail "the window did not take the focus"
   xdotool mousemove $(cell 1 1) click 1 mousemove $(cell 1 3) click 1
   box=$(findtitled "$warningtitle") || fail "$language: no warning \"$warningtitle\""
   settlescreen "" || fail "$language: the warning did not settle"
   shot "$language-warning"
-  xdotool windowfocus --sync "$box" key Return
+  focuswindow "$box" || fail "the window did not take the focus"
+  xdotool key Return
   gonetitled "$warningtitle" || fail "$language: the warning stayed"
 
   "$tools/xhelper" close "$wid"

@@ -1,9 +1,14 @@
 # Sourced by the end-to-end scripts: a private virtual X server, and finding windows on it.
 #   startxserver [extra Xvfb options]      sets DISPLAY and xserverpid (screen: $XSCREEN, or
 #                                          $screensize)
-#   viewablewindows <name>                 the mapped windows with exactly that name
-#   findwindow <name>                      the first of them, waiting up to 20 s
+#   viewablewindows <name> [pid]           the mapped windows with exactly that name (of that
+#                                          process only, when one is given)
+#   findwindow <name> [pid]                the first of them, waiting up to 20 s
 #   gone <name>                            waits up to 10 s until none is mapped
+#   focuswindow <window>                   gives a mapped window the keyboard and waits until
+#                                          the server says it has it, 20 s at most: keys sent
+#                                          after it reach that window
+#   windowgeometry <window>                its x y width height on the screen
 #   look / settle ...                       xhelper's screen fingerprints (needs $tools)
 # The server picks its own display number, so runs side by side never share one. It never
 # resets: a server that resets when its last client leaves refuses a client that is still
@@ -29,9 +34,10 @@ startxserver() {
 }
 
 # Qt also names its hidden 1 x 1 leader window after the program: only mapped windows count.
+# A window left by another process (one still ending, say) is told apart by its _NET_WM_PID.
 viewablewindows() {
   local w
-  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+  for w in $(xdotool search --onlyvisible ${2:+--all --pid "$2"} --name "^$1\$" 2>/dev/null); do
     xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable" && echo "$w"
   done
   return 0
@@ -40,11 +46,28 @@ viewablewindows() {
 findwindow() {
   local w
   for _ in $(seq 200); do
-    w=$(viewablewindows "$1" | head -1)
+    w=$(viewablewindows "$1" "${2:-}" | head -1)
     [ -n "$w" ] && { echo "$w"; return 0; }
     sleep 0.1
   done
   return 1
+}
+
+focuswindow() {
+  for _ in $(seq 200); do
+    if xwininfo -id "$1" 2>/dev/null | grep -q IsViewable &&
+      timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null &&
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+windowgeometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                           /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
 gone() {

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace quarnix {
 namespace {
@@ -291,6 +292,19 @@ TEST(WindowFit, KeepsMovesOrShrinks) {
         EXPECT_DOUBLE_EQ(cell, std::round(cell));
         EXPECT_GE(f.clientpos.y() - 20 - typicalframe.top(), 30);
         EXPECT_LE(f.clientpos.y() + std::lround(795 * f.map.fit()) + typicalframe.bottom(), 720);
+    }
+    // A screen that reports no area (its only output switched off) is not known yet, not tiny:
+    // the window keeps its own place and size.
+    for (const QRect unknown : {QRect(), QRect(0, 0, 0, 0), QRect(100, 100, 0, 768)}) {
+        f = fitwindow(client, 20, unknown, wanted, 1.0);
+        EXPECT_EQ(f.map.fit(), 1.0);
+        EXPECT_EQ(f.clientpos, wanted);
+    }
+    // A pixel ratio that is no ratio is taken as 1, not as a reason to draw nothing.
+    const double atone = fitwindow(client, 20, QRect(0, 30, 1280, 690), wanted, 1.0).map.fit();
+    for (const double ratio : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(fitwindow(client, 20, QRect(0, 30, 1280, 690), wanted, ratio).map.fit(), atone)
+            << ratio;
     }
 }
 

@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# The real game started in hostile surroundings: standard streams closed or read by nobody, too
+# few descriptors, too little memory, a platform that cannot be loaded, scale factors that are no
+# ratio and tiny or huge ones that are; then its screen changed under it by RANDR (the only
+# output switched off at start and on again, the screen made smaller and larger). Each case runs
+# in a fresh copy of the game folder and checks the exit status, the report line, whether the
+# report's box showed, that no core file was left and no file changed, and a bound on the time.
+# Starts its own private X server.
+#
+#   environment.sh <game folder> <tools folder>
+set -euo pipefail
+game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+trap 'kill ${pid:-} ${xserverpid:-} 2>/dev/null || true; rm -rf "${root:-}"' EXIT
+root=$(mktemp -d)
+startxserver
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+ms() { echo $(($(date +%s%N) / 1000000)); }
+fresh() { # a new copy of the game folder
+  work="$root/$1"
+  cp -r "$game" "$work"
+}
+snapshot() { (cd "$work" && find . -printf '%p %s %T@ %m\n' | sort); }
+errors() { echo "$work.stderr"; }
+# Waits until the program has ended, 30 s at most; sets `status`.
+ended() {
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$1: the program did not end"; }
+  status=0
+  wait "$pid" || status=$?
+}
+# The report's box: a window named Quarnix other than the game window, shown and given the
+# keyboard. Waits up to 30 s.
+findbox() {
+  local box
+  for _ in $(seq 300); do
+    box=$(viewablewindows Quarnix | grep -vx "${gamewindow:-none}" | tail -1) || true
+    [ -n "$box" ] && { echo "$box"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# A broken picture is found when its kind is first drawn: deal a board.
+dealboard() {
+  gamewindow=$(findwindow Quarnix) || fail "$1: the game window did not show"
+  focuswindow "$gamewindow" || fail "$1: the game window did not take the keyboard"
+  xdotool key F2
+}
+# The lowest descriptor number the game has free: with its limit lowered to that, it has none.
+lowestfree() {
+  local n=0
+  while [ -e "/proc/$pid/fd/$n" ]; do n=$((n + 1)); done
+  echo "$n"
+}
+
+# How each case starts the game, in its folder, in the background: sets `pid`. Cores are allowed
+# as far as the hard limit lets, so that an abort would leave one to find.
+launch() { # launch [shell words run in the case's folder before the game]...
+  (cd "$work" && ulimit -Sc "$(ulimit -Hc)" && eval "$*") &
+  pid=$!
+}
+# The standard streams a case gives the game.
+plain='exec ./quarnix 2>"$work.stderr"'
+# Standard error a pipe whose reader has gone: the write end alone is handed on.
+goneerror() {
+  mkfifo "$root/pipe"
+  exec {both}<>"$root/pipe" {writer}>"$root/pipe"
+  exec {both}<&-
+  rm "$root/pipe"
+}
+
+# What each case does once the game is started (nothing, a deal, or a lowered limit then a deal).
+trigger_none() { :; }
+trigger_deal() { dealboard "$1"; }
+trigger_nodescriptors() {
+  gamewindow=$(findwindow Quarnix) || fail "$1: the game window did not show"
+  local limit; limit=$(lowestfree)
+  prlimit --pid "$pid" --nofile="$limit:$limit"
+  dealboard "$1"
+}
+trigger_nomemory() {
+  gamewindow=$(findwindow Quarnix) || fail "$1: the game window did not show"
+  # Room for 40 MB more: not for eight pictures of 16 MB each.
+  local size; size=$(awk '/VmSize/ {print $2}' "/proc/$pid/status")
+  prlimit --pid "$pid" --as=$(((size + 40 * 1024) * 1024))
+  dealboard "$1"
+}
+# How each case breaks its folder.
+prepare_none() { :; }
+prepare_missing() { rm drugs/heroin.bmp; }
+prepare_large() { # eight valid pictures of 2048 x 2048
+  convert -size 2048x2048 xc:'#808040' BMP3:blank.bmp
+  for p in drugs/*.bmp; do cp blank.bmp "$p"; done
+}
+
+# case # folder # how it starts # trigger # status # report line (extended regex; - for none to
+# see) # box shown
+cases=(
+  "stderr read by nobody, no XDG_RUNTIME_DIR, picture missing # missing # goneerror; exec env -u XDG_RUNTIME_DIR ./quarnix 2>&\$writer # deal # 1 # - # yes"
+  "stderr closed, picture missing # missing # exec ./quarnix 2>&- # deal # 1 # - # yes"
+  "all three standard streams closed, picture missing # missing # exec ./quarnix <&- >&- 2>&- # deal # 1 # - # yes"
+  "ulimit -n 8 # none # ulimit -n 8; $plain # none # 1 # ^Quarnix: too few file descriptors: the limit is 8, Quarnix needs at least [0-9]+$ # no"
+  "ulimit -n 9, picture missing # missing # ulimit -n 9; $plain # none # 1 # ^Quarnix: too few file descriptors: the limit is 9, Quarnix needs at least [0-9]+$ # no"
+  "descriptors used up while playing # none # $plain # nodescriptors # 1 # ^Quarnix: too few file descriptors: the limit is [0-9]+, Quarnix needs at least [0-9]+$ # yes"
+  "memory used up by eight 2048 x 2048 pictures # large # $plain # nomemory # 1 # ^Quarnix: not enough memory to (load drugs/[a-z0-9]+.bmp \(2048 × 2048\)|go on)$ # yes"
+  "QT_QPA_PLATFORM=bogus with a display # none # QT_QPA_PLATFORM=bogus $plain # none # 1 # ^Quarnix: the platform \"bogus\" cannot be loaded: .*\"bogus\".*$ # no"
+  "QT_SCALE_FACTOR=0 # none # QT_SCALE_FACTOR=0 $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=0 gives a pixel ratio of 0: it must be a finite number above 0$ # no"
+  "QT_SCALE_FACTOR=nan # none # QT_SCALE_FACTOR=nan $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=nan gives a pixel ratio of nan: .*$ # no"
+  "QT_SCALE_FACTOR=-1 # none # QT_SCALE_FACTOR=-1 $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-1 gives a pixel ratio of -1: .*$ # no"
+  "QT_SCALE_FACTOR=inf # none # QT_SCALE_FACTOR=inf $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=inf gives a pixel ratio of inf: .*$ # no"
+  "QT_SCALE_FACTOR=-inf # none # QT_SCALE_FACTOR=-inf $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-inf gives a pixel ratio of -inf: .*$ # no"
+)
+
+for entry in "${cases[@]}"; do
+  IFS='#' read -r name prepare how trigger expected line box <<<"${entry// # /#}"
+  [[ $box =~ ^(yes|no)$ ]] || fail "$name: the table says '$box' for the box"
+  fresh "case-$(echo "$name" | tr -c 'a-zA-Z0-9\n' '-')"
+  (cd "$work" && "prepare_$prepare")
+  before=$(snapshot)
+  : >"$(errors)"
+  gamewindow=none
+  since=$(ms)
+  launch "$how"
+  "trigger_$trigger" "$name"
+  # Without a box the game must end by itself: a box nobody answers would keep it running.
+  if [ "$box" = yes ]; then
+    found=$(findbox) || fail "$name: no box"
+    focuswindow "$found" || fail "$name: the box did not take the keyboard"
+    xdotool key Return
+  fi
+  ended "$name"
+  took=$(($(ms) - since))
+  [ "$status" = "$expected" ] || fail "$name: exit status $status, not $expected; stderr: $(cat "$(errors)")"
+  if [ "$line" != - ]; then
+    grep -Eq "$line" "$(errors)" || fail "$name: the report was: $(cat "$(errors)")"
+    [ "$(grep -c '^Quarnix:' "$(errors)")" = 1 ] || fail "$name: not one report line: $(cat "$(errors)")"
+  fi
+  [ -z "$(find "$work" -name 'core*')" ] || fail "$name: a core file was left"
+  [ "$(snapshot)" = "$before" ] || fail "$name: files changed"
+  [ "$took" -lt 60000 ] || fail "$name: took $took ms"
+  echo "ok: $name: status $status, box $box, $took ms${line:+, $(grep '^Quarnix:' "$(errors)" || echo 'no line to see')}"
+done
+
+# Tiny and huge valid ratios: the window shows whole on the screen.
+for factor in 0.25 4; do
+  fresh "ratio-$factor"
+  launch "QT_SCALE_FACTOR=$factor $plain"
+  w=$(findwindow Quarnix) || fail "QT_SCALE_FACTOR=$factor: the game window did not show"
+  read -r x y width height < <(windowgeometry "$w")
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "${screensize%x*}" ] &&
+    [ $((y + height)) -le "${screensize#*x}" ] ||
+    fail "QT_SCALE_FACTOR=$factor: window at $x,$y ${width}x$height"
+  "$tools/xhelper" close "$w"
+  ended "QT_SCALE_FACTOR=$factor"
+  [ "$status" = 0 ] || fail "QT_SCALE_FACTOR=$factor: exit status $status"
+  echo "ok: QT_SCALE_FACTOR=$factor: window at $x,$y ${width}x$height, closed with status 0"
+done
+
+# The client area (below the menu bar) of the game window: x y width height, as the X server has
+# it, once it is what `expected` says (a pattern over those four), 30 s at most.
+clientarea() {
+  local w=$1 expected=$2 area
+  for _ in $(seq 300); do
+    area=$(windowgeometry "$w")
+    [[ $area =~ $expected ]] && { echo "$area"; return 0; }
+    sleep 0.1
+  done
+  echo "$area"
+  return 1
+}
+inside() { # x y width height inside the screen of `xrandr` size w h
+  local x y width height
+  read -r x y width height <<<"$1"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$2" ] && [ $((y + height)) -le "$3" ]
+}
+
+echo "-- the only output switched off at start, then on again"
+output=$(xrandr | awk '/ connected/ {print $1; exit}')
+fullmode=$(xrandr | awk '/\*/ {print $1; exit}')
+xrandr --output "$output" --off 2>/dev/null || true # Xvfb turns it off, and fails the screen resize after
+xrandr | grep -q "^$output connected [0-9]" && fail "the output stayed on"
+fresh randr
+launch "$plain"
+w=$(findwindow Quarnix) || fail "no game window with the output off"
+xrandr --output "$output" --auto
+area=$(clientarea "$w" "^207 [0-9]+ 958 [0-9]+$") || fail "the window did not keep its size once the output came on: $area"
+inside "$area" "${screensize%x*}" "${screensize#*x}" || fail "the window is not on the screen: $area"
+echo "ok: output off at start, then on: window at $area"
+
+echo "-- the screen made smaller, then larger again"
+xrandr --newmode small 63.50 1024 1072 1176 1328 768 771 775 798 -hsync +vsync
+xrandr --addmode "$output" small
+xrandr --output "$output" --mode small
+area=$(clientarea "$w" "^[0-9]+ [0-9]+ [0-9]+ [0-9]+$")
+for _ in $(seq 300); do inside "$area" 1024 768 && break; sleep 0.1; area=$(windowgeometry "$w"); done
+inside "$area" 1024 768 || fail "the window did not fit the smaller screen: $area"
+echo "ok: 1024 x 768: window at $area"
+xrandr --output "$output" --mode "$fullmode"
+area=$(clientarea "$w" "^[0-9]+ [0-9]+ 958 [0-9]+$") || fail "the window did not grow back: $area"
+inside "$area" "${screensize%x*}" "${screensize#*x}" || fail "the window is not on the screen: $area"
+echo "ok: back to $fullmode: window at $area"
+"$tools/xhelper" close "$w"
+ended randr
+[ "$status" = 0 ] || fail "after the screen changes: exit status $status"
+[ -z "$(find "$work" -name 'core*')" ] || fail "screen changes: a core file was left"
+echo "environment: all cases passed"

@@ -1,0 +1,253 @@
+// The start-up checks and the fatal report under scarce descriptors and memory. What ends the
+// program runs in a child process (a death test), so each case starts from a clean state.
+#include "windowkit/environment.h"
+#include "windowkit/fatalreport.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace quarnix {
+namespace {
+
+TEST(PixelRatio, OnlyFinitePositiveRatiosAreUsable) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const double ratio : {1e-6, 0.25, 1.0, 1.25, 4.0, 1e6}) {
+        EXPECT_FALSE(pixelratioproblem(ratio, "QT_SCALE_FACTOR")) << ratio;
+    }
+    for (const double ratio : {0.0, -0.0, -1.0, std::nan(""), infinity, -infinity}) {
+        const auto problem = pixelratioproblem(ratio, "QT_SCALE_FACTOR=x");
+        ASSERT_TRUE(problem) << ratio;
+        EXPECT_EQ(problem->rfind("QT_SCALE_FACTOR=x gives a pixel ratio of ", 0), 0U) << *problem;
+    }
+}
+
+TEST(DescriptorLimit, TooLowNamesTheLimitAndTheNeed) {
+    EXPECT_EQ(descriptorlimitproblem(8),
+              "too few file descriptors: the limit is 8, Quarnix needs at least " +
+                  std::to_string(neededdescriptors));
+    EXPECT_FALSE(descriptorlimitproblem(neededdescriptors));
+    EXPECT_FALSE(descriptorlimitproblem(1024));
+    // All in use under a limit that would do: the report does not claim it is too low.
+    EXPECT_EQ(descriptorshortage(4096),
+              "too few file descriptors: all 4096 that the limit allows are in use");
+}
+
+std::string target(int descriptor) {
+    std::array<char, 256> path{};
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(),
+                                      path.data(), path.size() - 1);
+    return length < 0 ? std::string() : std::string(path.data(), static_cast<std::size_t>(length));
+}
+
+void setdescriptorlimit(rlim_t soft, rlim_t hard) {
+    const rlimit limit{soft, hard};
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        std::_Exit(3);
+    }
+}
+
+// Each start-up case: what the child does, and how it must end.
+
+TEST(StartDeathTest, ClosedStandardDescriptorsAreOpenedOnDevNull) {
+    for (const std::array<bool, 3> closed :
+         {std::array{false, false, true}, std::array{true, false, true},
+          std::array{true, true, true}}) {
+        const auto child = [&] {
+            for (int d = 0; d < 3; ++d) {
+                if (closed[static_cast<std::size_t>(d)]) {
+                    ::close(d);
+                }
+            }
+            preparestart();
+            // The next file opened gets a number past the standard ones.
+            const int next = ::open("/proc/self/exe", O_RDONLY);
+            bool ok = next > 2;
+            for (int d = 0; d < 3; ++d) {
+                ok = ok && (!closed[static_cast<std::size_t>(d)] || target(d) == "/dev/null");
+            }
+            std::_Exit(ok ? 0 : 4);
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    }
+}
+
+TEST(StartDeathTest, AWriteToAReaderThatHasGoneFailsInsteadOfEndingTheGame) {
+    const auto child = [&] {
+        preparestart();
+        std::array<int, 2> ends{};
+        if (::pipe(ends.data()) != 0) {
+            std::_Exit(3);
+        }
+        ::close(ends[0]);
+        const bool failed = ::write(ends[1], "x", 1) < 0 && errno == EPIPE;
+        // The fatal line on a broken standard error returns too.
+        ::dup2(ends[1], STDERR_FILENO);
+        writeerrorline("Quarnix: nobody reads this");
+        std::_Exit(failed ? 0 : 4);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(StartDeathTest, TheFatalLineDoesNotWaitForAStreamNobodyReads) {
+    const auto child = [&] {
+        std::array<int, 2> ends{};
+        if (::pipe(ends.data()) != 0) {
+            std::_Exit(3);
+        }
+        // Filled to the brim, its reader alive but never reading.
+        ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        const std::string block(4096, 'x');
+        while (::write(ends[1], block.data(), block.size()) > 0) {
+        }
+        ::fcntl(ends[1], F_SETFL, 0);
+        ::dup2(ends[1], STDERR_FILENO);
+        writeerrorline("Quarnix: a line that does not fit");
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(StartDeathTest, ADescriptorLimitFarTooLowEndsTheStartWithOneLine) {
+    for (const rlim_t limit : {rlim_t{8}, rlim_t{9}, rlim_t{neededdescriptors - 1}}) {
+        const auto child = [&] {
+            setdescriptorlimit(limit, limit);
+            preparestart();
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(1),
+                    "^Quarnix: too few file descriptors: the limit is " + std::to_string(limit) +
+                        ", Quarnix needs at least " + std::to_string(neededdescriptors) + "\n$");
+    }
+}
+
+TEST(StartDeathTest, ALowSoftLimitIsRaisedWhereTheHardLimitAllows) {
+    const auto child = [&] {
+        setdescriptorlimit(8, static_cast<rlim_t>(neededdescriptors) * 4);
+        preparestart();
+        rlimit now{};
+        ::getrlimit(RLIMIT_NOFILE, &now);
+        std::_Exit(now.rlim_cur >= static_cast<rlim_t>(neededdescriptors) ? 0 : 4);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(StartDeathTest, AScaleFactorThatIsNoRatioIsRefused) {
+    for (const char* factor : {"0", "-1", "nan", "inf", "-inf"}) {
+        const auto child = [&] {
+            ::setenv("QT_SCALE_FACTOR", factor, 1);
+            preparestart();
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(1),
+                    std::string("^Quarnix: QT_SCALE_FACTOR=") + factor +
+                        " gives a pixel ratio of .*: " + "it must be a finite number above 0\n$");
+    }
+    // Valid ratios, tiny or huge, and values Qt itself ignores, start.
+    for (const char* factor : {"0.25", "4", "1e-3", "1e3", "abc", ""}) {
+        const auto child = [&] {
+            ::setenv("QT_SCALE_FACTOR", factor, 1);
+            preparestart();
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "") << factor;
+    }
+}
+
+// The report's handler in these tests: the line it was given, and whether the box it would
+// show could get a descriptor and some memory.
+void printingreport(const std::string& file, const std::string& problem) {
+    const int descriptor = ::open("/dev/null", O_RDONLY);
+    void* memory = ::mmap(nullptr, std::size_t{16} << 20, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    std::fprintf(stderr, "[%s] %s%s%s\n", file.c_str(), problem.c_str(),
+                 descriptor >= 0 ? ", a descriptor left" : "",
+                 memory != MAP_FAILED ? ", memory left" : "");
+}
+
+long addressspace() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kilobytes = 0;
+    while (status >> key) {
+        if (key == "VmSize:") {
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    return 0;
+}
+
+TEST(ReportDeathTest, UsedUpDescriptorsAreNamedAndTheBoxGetsSome) {
+    const auto child = [&] {
+        takefatalreserve();
+        setfatalhandler(printingreport);
+        const int lowestfree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestfree);
+        setdescriptorlimit(static_cast<rlim_t>(lowestfree), static_cast<rlim_t>(lowestfree));
+        if (::open("/dev/null", O_RDONLY) >= 0 || errno != EMFILE) {
+            std::_Exit(3);
+        }
+        reportfatal("drugs/lsd.bmp", "cannot be opened: Too many open files");
+    };
+    EXPECT_EXIT(
+        child(), ::testing::ExitedWithCode(1),
+        "^\\[\\] too few file descriptors: the limit is [0-9]+, Quarnix needs at least [0-9]+, "
+        "a descriptor left, memory left\n$");
+}
+
+TEST(ReportDeathTest, MemoryThatRanOutIsNamedWithWhatWasLoading) {
+    const auto child = [&] {
+        takefatalreserve();
+        setfatalhandler(printingreport);
+        setfiledescriber([](const std::string&) { return std::string("2048 \u00d7 2048"); });
+        // Room for a little more, not for another picture.
+        const auto room = static_cast<rlim_t>(addressspace() + (std::size_t{8} << 20));
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_AS, &limit);
+        reportfatal("drugs/lsd.bmp", "is not a readable BMP picture: Unable to read image data");
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(1),
+                "^\\[\\] not enough memory to load drugs/lsd.bmp \\(2048 \u00d7 2048\\), a "
+                "descriptor left, "
+                "memory left\n$");
+}
+
+TEST(ReportDeathTest, AFileProblemWithRoomToSpareStaysAFileProblem) {
+    const auto child = [&] {
+        takefatalreserve();
+        setfatalhandler(printingreport);
+        reportfatal("drugs/lsd.bmp", "cannot be opened: No such file or directory");
+    };
+    EXPECT_EXIT(
+        child(), ::testing::ExitedWithCode(1),
+        "^\\[drugs/lsd.bmp\\] cannot be opened: No such file or directory, a descriptor left, "
+        "memory left\n$");
+}
+
+[[noreturn]] void runsout() noexcept(false) {
+    throw std::bad_alloc();
+}
+
+TEST(ReportDeathTest, AnUncaughtLackOfMemoryIsReportedNotAborted) {
+    const auto child = [&] {
+        installterminatehandler();
+        setfatalhandler(printingreport);
+        // Through a function that may not throw, as through Qt's event delivery.
+        [&]() noexcept { runsout(); }();
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(1), "^\\[\\] not enough memory to go on, .*\n$");
+}
+
+} // namespace
+} // namespace quarnix
