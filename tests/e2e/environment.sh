@@ -113,9 +113,18 @@ cases=(
   "QT_SCALE_FACTOR=-inf # none # QT_SCALE_FACTOR=-inf $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-inf gives a pixel ratio of -inf: .*$ # no"
 )
 
+# Under AddressSanitizer the runtime keeps descriptors and vast address space of its own, so a
+# game starved of either while it plays tells of the sanitizer, not of the game: those two
+# cases run in the plain build only.
+sanitized=no
+grep -q -a AddressSanitizer "$game/quarnix" && sanitized=yes
 for entry in "${cases[@]}"; do
   IFS='#' read -r name prepare how trigger expected line box <<<"${entry// # /#}"
   [[ $box =~ ^(yes|no)$ ]] || fail "$name: the table says '$box' for the box"
+  if [ $sanitized = yes ] && [[ $trigger =~ ^(nodescriptors|nomemory)$ ]]; then
+    echo "skipped under AddressSanitizer: $name"
+    continue
+  fi
   fresh "case-$(echo "$name" | tr -c 'a-zA-Z0-9\n' '-')"
   (cd "$work" && "prepare_$prepare")
   before=$(snapshot)
