@@ -26,34 +26,6 @@ fail() { echo "FAIL: $*" >&2; import -window root "$shots/lang-failed.png" 2>/de
 step() { echo "-- $*"; }
 shot() { import -window root "$shots/lang-$1.png"; }
 openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
-# Windows by their whole title as the program set it in UTF-8 (_NET_WM_NAME). xdotool's --name
-# reads WM_NAME, which Qt writes in the encoding of the C library's locale, and the player's
-# locale need not be installed here. titled prints the viewable ones; findtitled waits up to
-# 20 s for one, gonetitled up to 10 s for none.
-titled() {
-  local w title
-  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-    title=$(LC_ALL=C.UTF-8 xprop -id "$w" -notype _NET_WM_NAME 2>/dev/null) || continue
-    [ "$title" = "_NET_WM_NAME = \"$1\"" ] && xwininfo -id "$w" | grep -q IsViewable && echo "$w"
-  done
-  return 0
-}
-findtitled() {
-  local w
-  for _ in $(seq 200); do
-    w=$(titled "$1" | head -1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-gonetitled() {
-  for _ in $(seq 100); do
-    [ -z "$(titled "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # The region x y w h of the pop-up menu that shows: the viewable override-redirect window.
 popupregion() {
   local w info
@@ -104,35 +76,35 @@ for language in C de ja; do
 
   step "$language: View High Scores and back"
   xdotool key "$scoreskey"
-  scores=$(findtitled "$scorestitle") || fail "$language: no window \"$scorestitle\""
+  scores=$(findwindow "$scorestitle") || fail "$language: no window \"$scorestitle\""
   settlescreen "" || fail "$language: the high-score window did not settle"
   shot "$language-highscores"
   focuswindow "$scores" || fail "the window did not take the focus"
   xdotool key Return
-  gonetitled "$scorestitle" || fail "$language: the high-score window stayed"
+  gone "$scorestitle" || fail "$language: the high-score window stayed"
   findwindow Quarnix >/dev/null || fail "$language: the game window did not come back"
 
   step "$language: About and back"
   focuswindow "$wid" || fail "the window did not take the focus"
   openmenu "$helpkey"
   xdotool key Down Return
-  about=$(findtitled "$abouttitle") || fail "$language: no window \"$abouttitle\""
+  about=$(findwindow "$abouttitle") || fail "$language: no window \"$abouttitle\""
   settlescreen "" || fail "$language: the About window did not settle"
   shot "$language-about"
   focuswindow "$about" || fail "the window did not take the focus"
   xdotool key Return
-  gonetitled "$abouttitle" || fail "$language: the About window stayed"
+  gone "$abouttitle" || fail "$language: the About window stayed"
   findwindow Quarnix >/dev/null || fail "$language: the game window did not come back"
 
   step "$language: the warning of two cells apart"
   focuswindow "$wid" || fail "the window did not take the focus"
   xdotool mousemove $(cell 1 1) click 1 mousemove $(cell 1 3) click 1
-  box=$(findtitled "$warningtitle") || fail "$language: no warning \"$warningtitle\""
+  box=$(findwindow "$warningtitle") || fail "$language: no warning \"$warningtitle\""
   settlescreen "" || fail "$language: the warning did not settle"
   shot "$language-warning"
   focuswindow "$box" || fail "the window did not take the focus"
   xdotool key Return
-  gonetitled "$warningtitle" || fail "$language: the warning stayed"
+  gone "$warningtitle" || fail "$language: the warning stayed"
 
   "$tools/xhelper" close "$wid"
   wait $pid || fail "$language: the game ended with status $?"

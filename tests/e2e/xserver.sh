@@ -35,9 +35,14 @@ startxserver() {
 
 # Qt also names its hidden 1 x 1 leader window after the program: only mapped windows count.
 # A window left by another process (one still ending, say) is told apart by its _NET_WM_PID.
+# Titles are compared whole as the program set them in UTF-8 (_NET_WM_NAME): WM_NAME is
+# written in the encoding of the C library's locale, and a player's locale (Japanese, say)
+# need not be installed here.
 viewablewindows() {
-  local w
-  for w in $(xdotool search --onlyvisible ${2:+--all --pid "$2"} --name "^$1\$" 2>/dev/null); do
+  local w title
+  for w in $(xdotool search --onlyvisible ${2:+--all --pid "$2"} --name '' 2>/dev/null); do
+    title=$(LC_ALL=C.UTF-8 xprop -id "$w" -notype _NET_WM_NAME 2>/dev/null) || continue
+    [ "$title" = "_NET_WM_NAME = \"$1\"" ] || continue
     xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable" && echo "$w"
   done
   return 0
