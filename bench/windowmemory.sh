@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Resident memory of the real game with its client area at 958 x 795, 3840 x 2160, 7680 x 4320
-# and 16000 x 16000, a board dealt, under a private X server as large as the largest. For each
-# size: all resident memory, its anonymous part (the game's own: the drawing surface, pictures,
-# Qt's heap) and its shared part (Qt's backing store, shared with the X server), once the
-# window has its size, its pixels are still and the figure has stopped moving.
+# Resident memory of the real game with its client area asked to be 958 x 795, 1920 x 1080,
+# 3840 x 2160, 7680 x 4320 and 16000 x 16000, a board dealt, under a private X server as large
+# as the largest and no window manager, which carries out every resize. For each size: what
+# the window took (it grows to twice its own size and no further), all resident memory, its
+# anonymous part (the game's own: the drawing surface, pictures, Qt's heap) and its shared part
+# (Qt's buffer of the window, shared with the X server), once the window has its size, its
+# pixels are still and the figure has stopped moving.
 #   bench/windowmemory.sh build/rel/game build/rel/tests
 set -euo pipefail
 game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd)
@@ -37,18 +39,25 @@ steadyresident() {
 }
 mb() { echo "$(($1 / 1024)) MB"; }
 
-printf '%-14s %10s %10s %10s\n' "client area" resident anonymous shared
-for size in 958x795 3840x2160 7680x4320 16000x16000; do
-  wide=${size%x*} tall=${size#*x}
-  xdotool windowsize "$w" "$wide" $((tall + menu))
+# The largest size the window lets itself be given, from what it tells window managers.
+read -r maxwide maxhigh < <(xprop -id "$w" WM_NORMAL_HINTS |
+  awk '/maximum size/ {print $(NF-2), $NF}')
+[ -n "$maxwide" ] || { echo "windowmemory: the window states no maximum size" >&2; exit 1; }
+
+printf '%-14s %-14s %10s %10s %10s\n' "asked" "window took" resident anonymous shared
+for size in 958x795 1920x1080 3840x2160 7680x4320 16000x16000; do
+  wide=${size%x*} tall=$((${size#*x} + menu))
+  xdotool windowsize "$w" "$wide" "$tall"
+  wide=$((wide < maxwide ? wide : maxwide)) tall=$((tall < maxhigh ? tall : maxhigh))
   for _ in $(seq 300); do
     read -r _ _ x y < <(windowgeometry "$w")
-    [ "$x" = "$wide" ] && [ "$y" = $((tall + menu)) ] && break
+    [ "$x" = "$wide" ] && [ "$y" = "$tall" ] && break
     sleep 0.1
   done
-  [ "$x" = "$wide" ] || { echo "windowmemory: the window did not take $size" >&2; exit 1; }
+  [ "$x" = "$wide" ] && [ "$y" = "$tall" ] ||
+    { echo "windowmemory: asked $size, the window is $x x $y" >&2; exit 1; }
   settlescreen "" $board || { echo "windowmemory: the board did not settle at $size" >&2; exit 1; }
   steadyresident || echo "windowmemory: resident memory still moving at $size" >&2
-  printf '%-14s %10s %10s %10s\n' "$size" "$(mb "$(kilobytes VmRSS)")" \
+  printf '%-14s %-14s %10s %10s %10s\n' "$size" "${x}x$((y - menu))" "$(mb "$(kilobytes VmRSS)")" \
     "$(mb "$(kilobytes RssAnon)")" "$(mb "$(kilobytes RssShmem)")"
 done

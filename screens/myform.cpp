@@ -10,6 +10,7 @@
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/controls.h"
+#include "windowkit/windowbound.h"
 #include "windowkit/windowfit.h"
 
 #include <QCloseEvent>
@@ -106,6 +107,7 @@ void MyForm::fittoscreen() {
         cells_->setmap(map_);
     }
     const QSize client = twiprect(map_, 0, 0, 14370, 11925).size();
+    boundwindow(this, client + QSize(0, menuheight));
     if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
         setGeometry(QRect(fit.clientpos - QPoint(0, menuheight), client + QSize(0, menuheight)));
     }

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "twips.h"
+#include "windowbound.h"
 #include "windowfit.h"
 
 #include <QApplication>
@@ -57,7 +58,9 @@ void setupwindow(QWidget* window, const QString& caption, const twipmap& map, in
     window->setPalette(black);
     window->setAutoFillBackground(true);
     window->setFont(defaultfont(map));
-    window->resize(twiprect(map, 0, 0, widthtwips, heighttwips).size());
+    const QSize size = twiprect(map, 0, 0, widthtwips, heighttwips).size();
+    window->resize(size);
+    boundwindow(window, size);
 }
 
 twipmap fitonscreen(const QWidget* window, int widthtwips, int heighttwips) {

@@ -1,7 +1,8 @@
 // The game window when its screen changes under it, in process on three offscreen screens
 // (screens/twoscreens.json): a large one at 100 %, a small one at 200 %, and one that reports
 // no area at all, as an X screen whose only output is switched off does. Also what a huge
-// window costs, and the high-score lists with names of a megabyte.
+// window costs and how far windows grow, and the high-score lists with names of a megabyte.
+#include "screens/formabout.h"
 #include "screens/formscore.h"
 #include "screens/myform.h"
 #include "support/fatalcatcher.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +129,37 @@ TEST_F(ScreenChangeTest, AHugeWindowCostsNoMoreSurfaceThanItsBoard) {
                   bytes.value_or(form.canvas().image().sizeInBytes()));
         bytes = form.canvas().image().sizeInBytes();
     }
+}
+
+// Every window grows to twice its own size and no further, whatever the window system gives
+// it: the buffer it keeps of each window stays bounded.
+void expectbounded(QWidget& window, QSize own) {
+    window.windowHandle()->resize(own * 2); // maximised on a screen of the size it was made for
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), own * 2);
+    for (const QSize given : {QSize(16000, 16000), QSize(7680, 100), QSize(100, 7680)}) {
+        window.windowHandle()->resize(given); // as a window system with no manager does
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), given.boundedTo(own * 2))
+            << given.width() << "x" << given.height();
+        EXPECT_EQ(window.windowHandle()->size(), window.size());
+    }
+}
+
+TEST_F(ScreenChangeTest, TheWindowGrowsToTwiceItsSizeOnEveryScreen) {
+    for (const char* name : {"large", "small2x"}) {
+        moveto(name);
+        const int menu = form.menuBar()->height();
+        expectbounded(form, twiprect(form.map(), 0, 0, 14370, 11925).size() + QSize(0, menu));
+        EXPECT_LE(form.area()->width(), 2 * twiprect(form.map(), 0, 0, 14370, 0).width());
+    }
+}
+
+TEST(WindowBound, TheAboutWindowGrowsToTwiceItsSize) {
+    FormAbout about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    expectbounded(about, twiprect(fitonscreen(&about, 4680, 3735), 0, 0, 4680, 3735).size());
 }
 
 // Score files with five names of a megabyte each, in a folder of their own.
