@@ -7,13 +7,13 @@
 #include "files/regularfile.h"
 #include "texts/translations.h"
 #include "windowkit/accessibility.h"
+#include "windowkit/appicon.h"
 #include "windowkit/controls.h"
 #include "windowkit/environment.h"
 #include "windowkit/fatalreport.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <QIcon>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -50,11 +50,9 @@ int main(int argc, char** argv) {
     quarnix::checkpixelratios();
     quarnix::texts::installtranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
-    // The menu entry and the metainfo carry the same id, so desktops match the window to them,
-    // and it names the icon: the installed one, or the game's own copy in its folder.
+    // The menu entry and the metainfo carry the same id, so desktops match the window to them.
     const QString appid = QStringLiteral("org.quarnix.Quarnix");
     QGuiApplication::setDesktopFileName(appid);
-    QApplication::setWindowIcon(QIcon::fromTheme(appid, QIcon(QStringLiteral("quarnix.png"))));
     quarnix::registerfontsubstitutes();
     quarnix::installaccessibility();
     quarnix::installboardaccessibility();
@@ -62,6 +60,8 @@ int main(int argc, char** argv) {
     quarnix::twisterrandom random(std::random_device{}());
     quarnix::systemclock clock;
     quarnix::MyForm form(random, clock);
+    // The id names the icon too: the installed one, or the game's own copy in its folder.
+    quarnix::seticonafterfirstframe(&form, appid, QStringLiteral("quarnix.png"));
     form.show();
     return QApplication::exec();
 }

@@ -67,8 +67,13 @@ startwm
 
 step "the game window shows the game's icon"
 startgame
-# _NET_WM_ICON holds width, height and pixels of each size: the icon's sizes are there.
-icon=$(xprop -id "$wid" -notype 32c _NET_WM_ICON | cut -c1-200 | head -1)
+# _NET_WM_ICON holds width, height and pixels of each size: the icon's sizes are there. The game
+# sets it just after its first frame, so it is waited for, 10 s at most.
+for _ in $(seq 100); do
+  icon=$(xprop -id "$wid" -notype 32c _NET_WM_ICON | cut -c1-200 | head -1)
+  grep -q '= 16, 16,\|= 256, 256,\|= 48, 48,' <<<"$icon" && break
+  sleep 0.1
+done
 grep -q '= 16, 16,\|= 256, 256,\|= 48, 48,' <<<"$icon" || fail "the window has no icon of its own: $icon"
 geometry "$wid"
 import -window root "$work/screen.png"
