@@ -2,7 +2,7 @@
 # Resident memory of the real game with its client area asked to be 958 x 795, 1920 x 1080,
 # 3840 x 2160, 7680 x 4320 and 16000 x 16000, a board dealt, under a private X server as large
 # as the largest and no window manager, which carries out every resize. For each size: what
-# the window took (it grows to twice its own size and no further), all resident memory, its
+# the window took (no more than twice its own size, or 1920 x 1200), all resident memory, its
 # anonymous part (the game's own: the drawing surface, pictures, Qt's heap) and its shared part
 # (Qt's buffer of the window, shared with the X server), once the window has its size, its
 # pixels are still and the figure has stopped moving.

@@ -26,8 +26,12 @@ class boundkeeper final : public QObject {
 
 } // namespace
 
+QSize windowbound(QSize size) {
+    return (size * windowgrowth).expandedTo(fillablescreen);
+}
+
 void boundwindow(QWidget* window, QSize size) {
-    window->setMaximumSize(size * windowgrowth);
+    window->setMaximumSize(windowbound(size));
     const QString keeper = QStringLiteral("windowboundkeeper");
     if (window->findChild<QObject*>(keeper, Qt::FindDirectChildrenOnly) == nullptr) {
         auto* filter = new boundkeeper(window);

@@ -131,31 +131,31 @@ TEST_F(ScreenChangeTest, AHugeWindowCostsNoMoreSurfaceThanItsBoard) {
     }
 }
 
-// Every window grows to twice its own size and no further, whatever the window system gives
-// it: the buffer it keeps of each window stays bounded.
+// Every window grows to fill a 1920 x 1200 screen, or to twice its own size where that is
+// more, and no further, whatever the window system gives it: the buffer it keeps of each
+// window stays bounded.
 void expectbounded(QWidget& window, QSize own) {
-    window.windowHandle()->resize(own * 2); // maximised on a screen of the size it was made for
+    const QSize bound = (own * 2).expandedTo(QSize(1920, 1200));
+    window.windowHandle()->resize(bound); // maximised on a screen of the size it was made for
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.size(), own * 2);
+    EXPECT_EQ(window.size(), bound);
     for (const QSize given : {QSize(16000, 16000), QSize(7680, 100), QSize(100, 7680)}) {
         window.windowHandle()->resize(given); // as a window system with no manager does
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.size(), given.boundedTo(own * 2))
-            << given.width() << "x" << given.height();
+        EXPECT_EQ(window.size(), given.boundedTo(bound)) << given.width() << "x" << given.height();
         EXPECT_EQ(window.windowHandle()->size(), window.size());
     }
 }
 
-TEST_F(ScreenChangeTest, TheWindowGrowsToTwiceItsSizeOnEveryScreen) {
+TEST_F(ScreenChangeTest, TheGameWindowIsBoundedOnEveryScreen) {
     for (const char* name : {"large", "small2x"}) {
         moveto(name);
         const int menu = form.menuBar()->height();
         expectbounded(form, twiprect(form.map(), 0, 0, 14370, 11925).size() + QSize(0, menu));
-        EXPECT_LE(form.area()->width(), 2 * twiprect(form.map(), 0, 0, 14370, 0).width());
     }
 }
 
-TEST(WindowBound, TheAboutWindowGrowsToTwiceItsSize) {
+TEST(WindowBound, TheAboutWindowIsBounded) {
     FormAbout about;
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
