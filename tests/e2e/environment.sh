@@ -2,9 +2,10 @@
 # The real game started in hostile surroundings: standard streams closed or read by nobody, too
 # few descriptors, too little memory, a platform that cannot be loaded, scale factors that are no
 # ratio and tiny or huge ones that are; then its screen changed under it by RANDR (the only
-# output switched off at start and on again, the screen made smaller and larger). Each case runs
-# in a fresh copy of the game folder and checks the exit status, the report line, whether the
-# report's box showed, that no core file was left and no file changed, and a bound on the time.
+# output switched off at start and on again, the screen made smaller and larger) and its window
+# resized far past its bound. Each case runs in a fresh copy of the game folder and checks the
+# exit status, the report line, whether the report's box showed, that no core file was left and
+# no file changed, and a bound on the time.
 # Starts its own private X server.
 #
 #   environment.sh <game folder> <tools folder>
@@ -210,6 +211,11 @@ xrandr --output "$output" --mode "$fullmode"
 area=$(clientarea "$w" "^[0-9]+ [0-9]+ 958 [0-9]+$") || fail "the window did not grow back: $area"
 inside "$area" "${screensize%x*}" "${screensize#*x}" || fail "the window is not on the screen: $area"
 echo "ok: back to $fullmode: window at $area"
+
+echo "-- the window resized to 16000 x 16000 with no window manager to refuse it"
+xdotool windowsize "$w" 16000 16000
+area=$(clientarea "$w" "^[0-9]+ [0-9]+ 1920 1[0-9]{3}$") || fail "the window took more than its bound: $area"
+echo "ok: 16000 x 16000 asked: window at $area"
 "$tools/xhelper" close "$w"
 ended randr
 [ "$status" = 0 ] || fail "after the screen changes: exit status $status"
