@@ -8,20 +8,27 @@ namespace quarnix {
 namespace {
 
 // Pulls a window resized past its maximum back to it. Qt tells the window manager the
-// maximum but takes whatever size the window system then gives the window.
+// maximum but takes whatever size the window system then gives the window. A size given again
+// right after it was refused is taken: a manager that ignores the maximum (a tiling one, say)
+// answers the window's request with its own size, and refusing it again would go on forever.
 class boundkeeper final : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
             auto* window = static_cast<QWidget*>(watched);
-            const QSize bounded = window->size().boundedTo(window->maximumSize());
-            if (bounded != window->size()) {
+            const QSize given = window->size();
+            const QSize bounded = given.boundedTo(window->maximumSize());
+            if (bounded != given && given != refused_) {
+                refused_ = given;
                 window->resize(bounded);
             }
         }
         return false;
     }
+
+  private:
+    QSize refused_;
 };
 
 } // namespace

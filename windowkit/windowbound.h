@@ -19,7 +19,8 @@ QSize windowbound(QSize size);
 
 // Lets `window`, whose own size is `size`, grow to its bound and no further: the window
 // manager is told so, and a resize from outside that still goes beyond it (a window system
-// without a manager carries out any request) is pulled back to the bound.
+// without a manager carries out any request) is pulled back to the bound, once: a window
+// system that gives the same size again insists, and the window takes it.
 void boundwindow(QWidget* window, QSize size);
 
 } // namespace quarnix

@@ -162,6 +162,21 @@ TEST(WindowBound, TheAboutWindowIsBounded) {
     expectbounded(about, twiprect(fitonscreen(&about, 4680, 3735), 0, 0, 4680, 3735).size());
 }
 
+// A window manager that ignores the bound answers the window's smaller request with its own
+// size again: the window takes it rather than asking for ever.
+TEST(WindowBound, AWindowSystemThatInsistsIsObeyed) {
+    FormAbout about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QSize tile(3840, 2100);
+    about.windowHandle()->resize(tile);
+    QCoreApplication::processEvents();
+    ASSERT_LT(about.width(), tile.width());
+    about.windowHandle()->resize(tile);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(about.size(), tile);
+}
+
 // Score files with five names of a megabyte each, in a folder of their own.
 class LongNamesTest : public ::testing::Test {
   protected:
