@@ -31,11 +31,12 @@ class boundkeeper final : public QObject {
     QSize refused_;
 };
 
-} // namespace
-
+// The largest size a window whose own size is `size` may take.
 QSize windowbound(QSize size) {
     return (size * windowgrowth).expandedTo(fillablescreen);
 }
+
+} // namespace
 
 void boundwindow(QWidget* window, QSize size) {
     window->setMaximumSize(windowbound(size));

@@ -14,9 +14,6 @@ namespace quarnix {
 constexpr QSize fillablescreen(1920, 1200);
 constexpr int windowgrowth = 2;
 
-// The largest size a window whose own size is `size` may take.
-QSize windowbound(QSize size);
-
 // Lets `window`, whose own size is `size`, grow to its bound and no further: the window
 // manager is told so, and a resize from outside that still goes beyond it (a window system
 // without a manager carries out any request) is pulled back to the bound, once: a window
