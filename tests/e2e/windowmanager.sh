@@ -15,12 +15,19 @@ work=$(mktemp -d)
 cp -r "$game"/. "$work"
 cd "$work"
 
-fail() { echo "FAIL: $*" >&2; import -window root "$shots/wm-failed.png" 2>/dev/null || true; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/stderr" ] && sed 's/^/  the game said: /' "$work/stderr" >&2
+  import -window root "$shots/wm-failed.png" 2>/dev/null || true
+  exit 1
+}
 step() { echo "-- $*"; }
 ended() { # waits for the game to end; fails unless its status is 0
   local status=0
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "$1: the game still runs"
+  kill -0 "$pid" 2>/dev/null &&
+    fail "$1: the game still runs (window $wid; active $(xdotool getactivewindow 2>&1)," \
+      "focus $(xdotool getwindowfocus 2>&1))"
   wait "$pid" || status=$?
   [ $status -eq 0 ] || fail "$1: the game ended with status $status"
 }
@@ -46,13 +53,19 @@ closebox() { # the close button sits at the right end of the title bar
   geometry "$1"
   xdotool mousemove $((X + WIDTH + fr - 10)) $((Y - ft / 2)) click 1
 }
-altf4() { xdotool windowactivate --sync "$1" key alt+F4; }
+# Raises a window and waits until it holds the keyboard: keys sent after it reach that window,
+# and the window manager's own keys act on it.
+activate() {
+  xdotool windowactivate --sync "$1"
+  focuswindow "$1" || fail "window $1 did not take the keyboard"
+}
+altf4() { activate "$1"; xdotool key alt+F4; }
 openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
 startgame() {
   ./quarnix 2>>"$work/stderr" &
   pid=$!
-  wid=$(findwindow Quarnix) || fail "the game window did not show"
-  xdotool windowactivate --sync "$wid"
+  wid=$(findwindow Quarnix "$pid") || fail "the game window did not show"
+  activate "$wid"
 }
 deal() {
   geometry "$wid"
@@ -97,37 +110,37 @@ before=$(look $board)
 xdotool windowminimize --sync "$wid"
 gone Quarnix || fail "the game window did not go"
 xdotool windowactivate --sync "$wid"
-findwindow Quarnix >/dev/null || fail "the game window did not come back"
+findwindow Quarnix "$pid" >/dev/null || fail "the game window did not come back"
 settlescreen "" $board || fail "the restored window did not settle"
 [ "$(look $board)" = "$before" ] || { import -window root "$shots/wm-restored.png"; fail "the restored board differs"; }
 echo "ok: restored board identical"
 
 for way in closebox altf4; do
   step "High Scores and About closed by $way return to the game"
-  xdotool windowactivate --sync "$wid"
+  activate "$wid"
   openmenu alt+g
   xdotool key s
-  scores=$(findwindow "High Scores") || fail "the high-score window did not show"
+  scores=$(findwindow "High Scores" "$pid") || fail "the high-score window did not show"
   $way "$scores"
-  findwindow Quarnix >/dev/null || fail "$way on High Scores did not bring the game back"
+  findwindow Quarnix "$pid" >/dev/null || fail "$way on High Scores did not bring the game back"
   gone "High Scores" || fail "the high-score window stayed"
-  xdotool windowactivate --sync "$wid"
+  activate "$wid"
   openmenu alt+h
   xdotool key Down Return
-  about=$(findwindow Form1) || fail "the About window did not show"
+  about=$(findwindow Form1 "$pid") || fail "the About window did not show"
   [ "$way" = closebox ] && import -window root "$shots/wm-about.png"
   $way "$about"
-  findwindow Quarnix >/dev/null || fail "$way on About did not bring the game back"
+  findwindow Quarnix "$pid" >/dev/null || fail "$way on About did not bring the game back"
   gone Form1 || fail "the About window stayed"
 done
 
 step "the warning box shows its whole title and only a close box"
-xdotool windowactivate --sync "$wid"
+activate "$wid"
 geometry "$wid"
 # Cells (1, 1) and (1, 3): two apart. The client area starts below a menu bar of about 20
 # pixels; a cell is 80 pixels at this size, so the presses land inside the cells.
 xdotool mousemove $((X + 120)) $((Y + 20 + 120)) click 1 mousemove $((X + 280)) $((Y + 20 + 120)) click 1
-box=$(findwindow "You Messed up") || fail "the warning did not show"
+box=$(findwindow "You Messed up" "$pid") || fail "the warning did not show"
 settlescreen "" || fail "the warning did not settle"
 import -window root "$shots/wm-warning.png"
 geometry "$box"
@@ -136,7 +149,8 @@ titlefont=$(fc-match -f '%{file}' 'sans:bold')
 titlewidth=$(convert -font "$titlefont" -pointsize 8 -density 96 label:"You Messed up" -format %w info:)
 [ "$WIDTH" -ge $((titlewidth + 40)) ] || fail "the warning box is $WIDTH pixels wide; its title needs $titlewidth and its close box"
 echo "ok: warning box $WIDTH pixels wide, title $titlewidth"
-xdotool windowactivate --sync "$box" key Return
+activate "$box"
+xdotool key Return
 gone "You Messed up" || fail "the warning stayed"
 closebox "$wid"
 ended "close box after the other windows"
@@ -184,7 +198,8 @@ done
 read -r _ x1 y1 x2 y2 <<<"$move"
 keys=$(movekeys "$x1" "$y1" "$x2" "$y2" "$cx" "$cy" "$cell")
 before=$(look $X $Y $WIDTH $HEIGHT)
-xdotool windowactivate --sync "$wid" key $keys
+activate "$wid"
+xdotool key $keys
 settlescreen "$before" $X $Y $WIDTH $HEIGHT || fail "the board did not settle after the keys"
 import -window root "$shots/wm-720-keyed.png"
 keyed=$("$tools/boardreader" "$shots/wm-720-keyed.png" "$work" "$cx" "$cy" "$cell") ||
