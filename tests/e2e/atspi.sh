@@ -24,7 +24,8 @@ accessibilitybus "$work" || fail "the accessibility bus did not start"
 
 cd "$work/game"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./quarnix 2>"$work/stderr" &
-wid=$(findwindow Quarnix) || fail "the game window did not show"
+pid=$!
+wid=$(findwindow Quarnix "$pid") || fail "the game window did not show"
 focuswindow "$wid" || fail "the window did not take the focus"
 /usr/bin/python3 "$here/atspi.py" || fail "atspi.py found a fault (above)"
 echo "atspi: all steps passed"

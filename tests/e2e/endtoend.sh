@@ -29,7 +29,7 @@ openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu 
 step "start"
 ./quarnix 2>"$work/stderr" &
 pid=$!
-wid=$(findwindow Quarnix) || fail "the game window did not show"
+wid=$(findwindow Quarnix "$pid") || fail "the game window did not show"
 focuswindow "$wid" || fail "the window did not take the focus"
 settlescreen "" $client || fail "the game window did not settle"
 board=$(readboard started) || fail "cells of the empty board are not black"
@@ -83,7 +83,7 @@ after=$keyed
 step "View High Scores and back"
 openmenu alt+g
 xdotool key s
-scores=$(findwindow "High Scores") || fail "the high-score window did not show"
+scores=$(findwindow "High Scores" "$pid") || fail "the high-score window did not show"
 gone Quarnix || fail "the game window stayed visible"
 settlescreen "" || fail "the high-score window did not settle"
 shot highscores
@@ -96,7 +96,7 @@ step "About and back"
 focuswindow "$wid" || fail "the window did not take the focus"
 openmenu alt+h
 xdotool key Down Return
-about=$(findwindow Form1) || fail "the About window did not show"
+about=$(findwindow Form1 "$pid") || fail "the About window did not show"
 settlescreen "" || fail "the About window did not settle"
 shot about
 focuswindow "$about" || fail "the window did not take the focus"
@@ -123,7 +123,7 @@ echo "   ended $(( ($(date +%s%N) - closed) / 1000000 )) ms after the close requ
 step "Exit ends the program"
 ./quarnix 2>"$work/stderr" &
 pid=$!
-wid=$(findwindow Quarnix) || fail "the game window did not show again"
+wid=$(findwindow Quarnix "$pid") || fail "the game window did not show again"
 focuswindow "$wid" || fail "the window did not take the focus"
 openmenu alt+g
 xdotool key x
@@ -136,7 +136,7 @@ rm score.txt
 status=0
 ./quarnix 2>"$work/stderr" &
 pid=$!
-box=$(findwindow Quarnix) || fail "no error box"
+box=$(findwindow Quarnix "$pid") || fail "no error box"
 settlescreen "" || fail "the error box did not settle"
 shot missingscores
 focuswindow "$box" || fail "the window did not take the focus"

@@ -45,7 +45,7 @@ findbox() {
 
 # A broken picture is found when its kind is first drawn: deal a board.
 dealboard() {
-  gamewindow=$(findwindow Quarnix) || fail "$1: the game window did not show"
+  gamewindow=$(findwindow Quarnix "$pid") || fail "$1: the game window did not show"
   focuswindow "$gamewindow" || fail "$1: the game window did not take the keyboard"
   xdotool key F2
 }
@@ -76,13 +76,13 @@ goneerror() {
 trigger_none() { :; }
 trigger_deal() { dealboard "$1"; }
 trigger_nodescriptors() {
-  gamewindow=$(findwindow Quarnix) || fail "$1: the game window did not show"
+  gamewindow=$(findwindow Quarnix "$pid") || fail "$1: the game window did not show"
   local limit; limit=$(lowestfree)
   prlimit --pid "$pid" --nofile="$limit:$limit"
   dealboard "$1"
 }
 trigger_nomemory() {
-  gamewindow=$(findwindow Quarnix) || fail "$1: the game window did not show"
+  gamewindow=$(findwindow Quarnix "$pid") || fail "$1: the game window did not show"
   # Room for 40 MB more: not for eight pictures of 16 MB each.
   local size; size=$(awk '/VmSize/ {print $2}' "/proc/$pid/status")
   prlimit --pid "$pid" --as=$(((size + 40 * 1024) * 1024))
@@ -157,7 +157,7 @@ done
 for factor in 0.25 4; do
   fresh "ratio-$factor"
   launch "QT_SCALE_FACTOR=$factor $plain"
-  w=$(findwindow Quarnix) || fail "QT_SCALE_FACTOR=$factor: the game window did not show"
+  w=$(findwindow Quarnix "$pid") || fail "QT_SCALE_FACTOR=$factor: the game window did not show"
   read -r x y width height < <(windowgeometry "$w")
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "${screensize%x*}" ] &&
     [ $((y + height)) -le "${screensize#*x}" ] ||
@@ -193,7 +193,7 @@ xrandr --output "$output" --off 2>/dev/null || true # Xvfb turns it off, and fai
 xrandr | grep -q "^$output connected [0-9]" && fail "the output stayed on"
 fresh randr
 launch "$plain"
-w=$(findwindow Quarnix) || fail "no game window with the output off"
+w=$(findwindow Quarnix "$pid") || fail "no game window with the output off"
 xrandr --output "$output" --auto
 area=$(clientarea "$w" "^207 [0-9]+ 958 [0-9]+$") || fail "the window did not keep its size once the output came on: $area"
 inside "$area" "${screensize%x*}" "${screensize#*x}" || fail "the window is not on the screen: $area"

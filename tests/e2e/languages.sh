@@ -54,7 +54,7 @@ for language in C de ja; do
   step "$language: start"
   env -u LC_ALL -u LC_MESSAGES LANGUAGE="$languages" LANG="$locale" ./quarnix 2>"$work/stderr" &
   pid=$!
-  wid=$(findwindow Quarnix) || fail "$language: the game window did not show"
+  wid=$(findwindow Quarnix "$pid") || fail "$language: the game window did not show"
   focuswindow "$wid" || fail "the window did not take the focus"
   settlescreen "" $client || fail "$language: the game window did not settle"
   before=$(look $client)
@@ -76,7 +76,7 @@ for language in C de ja; do
 
   step "$language: View High Scores and back"
   xdotool key "$scoreskey"
-  scores=$(findwindow "$scorestitle") || fail "$language: no window \"$scorestitle\""
+  scores=$(findwindow "$scorestitle" "$pid") || fail "$language: no window \"$scorestitle\""
   settlescreen "" || fail "$language: the high-score window did not settle"
   shot "$language-highscores"
   focuswindow "$scores" || fail "the window did not take the focus"
@@ -88,7 +88,7 @@ for language in C de ja; do
   focuswindow "$wid" || fail "the window did not take the focus"
   openmenu "$helpkey"
   xdotool key Down Return
-  about=$(findwindow "$abouttitle") || fail "$language: no window \"$abouttitle\""
+  about=$(findwindow "$abouttitle" "$pid") || fail "$language: no window \"$abouttitle\""
   settlescreen "" || fail "$language: the About window did not settle"
   shot "$language-about"
   focuswindow "$about" || fail "the window did not take the focus"
@@ -99,7 +99,7 @@ for language in C de ja; do
   step "$language: the warning of two cells apart"
   focuswindow "$wid" || fail "the window did not take the focus"
   xdotool mousemove $(cell 1 1) click 1 mousemove $(cell 1 3) click 1
-  box=$(findwindow "$warningtitle") || fail "$language: no warning \"$warningtitle\""
+  box=$(findwindow "$warningtitle" "$pid") || fail "$language: no warning \"$warningtitle\""
   settlescreen "" || fail "$language: the warning did not settle"
   shot "$language-warning"
   focuswindow "$box" || fail "the window did not take the focus"

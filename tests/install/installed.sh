@@ -29,7 +29,7 @@ play() {
   mkdir -p "$root/elsewhere"
   (cd "$root/elsewhere" && exec "$launcher" 2>"$root/$name.stderr") &
   pid=$!
-  wid=$(findwindow Quarnix) || fail "$name: the game window did not show"
+  wid=$(findwindow Quarnix "$pid") || fail "$name: the game window did not show"
   cwd=$(readlink "/proc/$pid/cwd")
   [ "$cwd" = "$(readlink -f "$data")" ] || fail "$name: the game runs in $cwd, not in $data"
   # The menu entry's StartupWMClass names the window's class, so desktops match the two.
