@@ -189,7 +189,9 @@ inside() { # x y width height inside the screen of `xrandr` size w h
 echo "-- the only output switched off at start, then on again"
 output=$(xrandr | awk '/ connected/ {print $1; exit}')
 fullmode=$(xrandr | awk '/\*/ {print $1; exit}')
-xrandr --output "$output" --off 2>/dev/null || true # Xvfb turns it off, and fails the screen resize after
+# The server (startxserver's, which never resets) turns the output off but reports a failed
+# screen resize after it; whether it is off is checked on the next line.
+xrandr --output "$output" --off 2>/dev/null || true
 xrandr | grep -q "^$output connected [0-9]" && fail "the output stayed on"
 fresh randr
 launch "$plain"
