@@ -2,6 +2,13 @@
 
 namespace quarnix {
 
+namespace {
+
+// The calls' handlers side by side, for std::visit: one left out does not compile.
+template <typename... Handlers> struct overloaded : Handlers... { using Handlers::operator()...; };
+
+} // namespace
+
 pacedview::pacedview(const gamestate& live, screenview& target, presenter& screen,
                      std::function<clock::time_point()> now)
     : live_(live), target_(target), screen_(screen), now_(std::move(now)) {
@@ -39,11 +46,11 @@ void pacedview::markcell(int x, int y, int colour) {
 void pacedview::drawtileat(int x, int y, int kind) {
     record(tilecall{x, y, kind});
 }
-void pacedview::showscore(const std::string& text) {
-    record(scorecall{text});
+void pacedview::showscore(scoreshown score) {
+    record(scorecall{score});
 }
-void pacedview::warn(const std::string& prompt, const std::string& title) {
-    record(warncall{prompt, title});
+void pacedview::warn(warning which) {
+    record(warncall{which});
 }
 void pacedview::endframe() {
     record(framecall{});
@@ -77,22 +84,21 @@ void pacedview::record(viewcall call) {
 }
 
 void pacedview::execute(const viewcall& call) {
-    if (const auto* b = std::get_if<boardcall>(&call)) {
-        target_.drawboard(b->shown);
-    } else if (std::holds_alternative<liveboardcall>(call)) {
-        target_.drawboard(boardsnapshot::of(live_));
-    } else if (const auto* m = std::get_if<markcall>(&call)) {
-        target_.markcell(m->x, m->y, m->colour);
-    } else if (const auto* t = std::get_if<tilecall>(&call)) {
-        target_.drawtileat(t->x, t->y, t->kind);
-    } else if (const auto* s = std::get_if<scorecall>(&call)) {
-        target_.showscore(s->text);
-    } else if (const auto* w = std::get_if<warncall>(&call)) {
-        screen_.present();
-        const clock::time_point shown = now_();
-        target_.warn(w->prompt, w->title);
-        start_ += now_() - shown; // the time the message was up is not made up for
-    }
+    std::visit(overloaded{
+                   [&](const boardcall& b) { target_.drawboard(b.shown); },
+                   [&](const liveboardcall&) { target_.drawboard(boardsnapshot::of(live_)); },
+                   [&](const markcall& m) { target_.markcell(m.x, m.y, m.colour); },
+                   [&](const tilecall& t) { target_.drawtileat(t.x, t.y, t.kind); },
+                   [&](const scorecall& s) { target_.showscore(s.score); },
+                   [&](const warncall& w) {
+                       screen_.present();
+                       const clock::time_point shown = now_();
+                       target_.warn(w.which);
+                       start_ += now_() - shown; // the time the message was up is not made up for
+                   },
+                   [](const framecall&) {},
+               },
+               call);
 }
 
 pacedview::clock::duration pacedview::playbacklength(long frames, clock::duration base) {
@@ -134,14 +140,14 @@ void pacedview::playnext() {
 }
 
 void pacedview::tick() {
-    if (stage_ == stage::intick || queue_.empty()) {
+    if (stage_ == stage::drawing || queue_.empty()) {
         return; // an earlier tick holds a message up, or nothing is left to play
     }
     const clock::time_point now = now_();
     if (stage_ == stage::recorded) {
         beginplayback(now);
     }
-    stage_ = stage::intick;
+    stage_ = stage::drawing;
     // Frame n (from 0) is due playbackframetime * n after the start.
     const long due = static_cast<long>((now - start_) / playbackframetime_) + 1;
     while (!queue_.empty()) {
@@ -167,7 +173,7 @@ void pacedview::tick() {
 
 void pacedview::whenidle(std::function<void()> command) {
     waiting_.push_back(std::move(command));
-    if (playing() && stage_ != stage::intick && !incommand_) {
+    if (playing() && stage_ != stage::drawing && !incommand_) {
         hurry();
     }
     if (!playing() && !incommand_) {
@@ -187,7 +193,7 @@ void pacedview::hurry() {
     if (stage_ == stage::recorded) {
         framesshown_ = 0; // a playback of its own, though never paced
     }
-    stage_ = stage::intick; // a message among the frames holds further ticks off
+    stage_ = stage::drawing; // a message among the frames holds further ticks off
     while (!queue_.empty()) {
         playframe();
     }

@@ -29,6 +29,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <string>
 #include <variant>
 
 namespace quarnix {
@@ -59,8 +60,8 @@ class pacedview final : public boardview {
     void drawboard() override;
     void markcell(int x, int y, int colour) override;
     void drawtileat(int x, int y, int kind) override;
-    void showscore(const std::string& text) override;
-    void warn(const std::string& prompt, const std::string& title) override;
+    void showscore(scoreshown score) override;
+    void warn(warning which) override;
     void endframe() override;
 
     // Whether recorded drawing is still waiting to be shown.
@@ -96,19 +97,19 @@ class pacedview final : public boardview {
         int x, y, kind;
     };
     struct scorecall {
-        std::string text;
+        scoreshown score;
     };
     struct warncall {
-        std::string prompt, title;
+        warning which;
     };
     struct framecall {};
     using viewcall =
         std::variant<boardcall, liveboardcall, markcall, tilecall, scorecall, warncall, framecall>;
 
     // Where the playback stands: nothing to play; recorded and waiting for its first tick,
-    // which sets its start and pace; playing between ticks; or inside a tick, which may be
-    // holding a message up (ticks meanwhile wait for it).
-    enum class stage { idle, recorded, playing, intick };
+    // which sets its start and pace; playing between ticks; or drawing frames now, in a tick or
+    // hurried, which may be holding a message up (ticks meanwhile wait for it).
+    enum class stage { idle, recorded, playing, drawing };
 
     void record(viewcall call);
     void execute(const viewcall& call);

@@ -5,12 +5,18 @@
 
 #include "boarddrawing.h"
 
-#include <string>
+#include "rules/boardview.h"
+
+#include <QString>
+#include <optional>
 
 class QLabel;
 class QWidget;
 
 namespace quarnix {
+
+// The score label's text for what it shows; empty before the rules first showed a score.
+QString scorelabeltext(const std::optional<scoreshown>& score);
 
 class screenview {
   public:
@@ -21,14 +27,20 @@ class screenview {
     void drawboard(const boardsnapshot& shown) { drawing_.drawboard(shown); }
     void markcell(int x, int y, int colour) { drawing_.markcell(x, y, colour); }
     void drawtileat(int x, int y, int kind) { drawing_.drawtileat(x, y, kind); }
-    void showscore(const std::string& text);
+    void showscore(scoreshown score);
     // Returns once the player has dismissed the message.
-    void warn(const std::string& prompt, const std::string& title);
+    void warn(warning which);
+
+    // What the score label shows now; none before the rules first showed a score.
+    std::optional<scoreshown> shownscore() const { return shownscore_; }
+    // Words the score label again, in the language now in force.
+    void rewordscore();
 
   private:
     boarddrawing drawing_;
     QLabel& scorelabel_;
     QWidget& owner_;
+    std::optional<scoreshown> shownscore_;
 };
 
 } // namespace quarnix

@@ -1,11 +1,22 @@
-// Everything the rules show goes through this view; the game window implements it.
+// Everything the rules show goes through this view; the game window implements it. The rules
+// pass values, never texts: the windows word them in the player's language.
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <variant>
 
 namespace quarnix {
 
 enum paletteindex : int { black = 0, blue = 1, brightwhite = 15 };
+
+// What the score label shows: the score, or the face of a fresh game that has no points yet.
+struct freshgame {
+    friend bool operator==(freshgame, freshgame) = default;
+};
+using scoreshown = std::variant<std::int16_t, freshgame>;
+
+// Why a pair of clicks was let go.
+enum class warning { notadjacent, diagonal };
 
 class boardview {
   public:
@@ -16,9 +27,9 @@ class boardview {
     virtual void markcell(int x, int y, int colour) = 0;
     // Draws one tile with its top-left corner at (x, y): one element of an animation frame.
     virtual void drawtileat(int x, int y, int kind) = 0;
-    virtual void showscore(const std::string& text) = 0;
+    virtual void showscore(scoreshown score) = 0;
     // Modal message with one OK button; returns when it is dismissed.
-    virtual void warn(const std::string& prompt, const std::string& title) = 0;
+    virtual void warn(warning which) = 0;
     // Ends one animation frame. Draws nothing; a view that paces its animation waits here.
     virtual void endframe() {}
 };

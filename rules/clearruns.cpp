@@ -1,7 +1,5 @@
 #include "clearruns.h"
 
-#include "newgame.h"
-
 namespace quarnix {
 
 namespace {
@@ -52,7 +50,7 @@ template <bool rows> class runscanner {
             cell(line, k) = 0;
             g_.view.markcell(scanx, scany, black);
             g_.state.score = addpoints(g_.state.score, g_.state.tilepoints);
-            g_.view.showscore(scoretext(g_.state.score));
+            g_.view.showscore(g_.state.score);
         }
     }
 

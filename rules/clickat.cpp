@@ -1,7 +1,7 @@
 #include "clickat.h"
 
 #include "clearruns.h"
-#include "newgame.h"
+#include "clearselection.h"
 #include "refill.h"
 #include "swaptiles.h"
 
@@ -23,13 +23,8 @@ int16 pointcoordinate(float v) {
     return static_cast<int16>(std::min(rounded, static_cast<double>(boardhigh - 1)));
 }
 
-} // namespace
-
-void clickat(game& g, float x, float y) {
-    if (!onboard(x) || !onboard(y)) {
-        return;
-    }
-    const point pressed{pointcoordinate(x), pointcoordinate(y)};
+// A press at a point of the board, as it is stored.
+void pressat(game& g, point pressed) {
     selection& sel = g.state.selection;
     if (!sel.first.isset()) {
         sel.first = pressed;
@@ -42,9 +37,7 @@ void clickat(game& g, float x, float y) {
         if (dc > 1 || dr > 1 || (dc == 1 && dr == 1)) {
             clearselection(g);
             if (g.state.warnonce) {
-                g.view.warn(dc == 1 && dr == 1 ? "Must be ajacent!!! NOT DIAGONAL!!!"
-                                               : "Must be ajacent!!!",
-                            "You Messed up");
+                g.view.warn(dc == 1 && dr == 1 ? warning::diagonal : warning::notadjacent);
                 g.state.warnonce = false;
             }
             return;
@@ -55,6 +48,25 @@ void clickat(game& g, float x, float y) {
     } else {
         g.view.markcell(pressed.x, pressed.y, brightwhite);
     }
+}
+
+} // namespace
+
+void clickat(game& g, float x, float y) {
+    if (!onboard(x) || !onboard(y)) {
+        return;
+    }
+    pressat(g, point{pointcoordinate(x), pointcoordinate(y)});
+}
+
+void presscell(game& g, cell at) {
+    if (at.row < 1 || at.row > boardcells || at.column < 1 || at.column > boardcells) {
+        return;
+    }
+    const auto middle = [](int index) {
+        return static_cast<int16>(index * cellsize + cellsize / 2);
+    };
+    pressat(g, point{middle(at.column), middle(at.row)});
 }
 
 void movesequence(game& g) {

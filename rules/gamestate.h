@@ -10,11 +10,13 @@ namespace quarnix {
 
 using int16 = std::int16_t;
 
-constexpr int cellsize = 1200;   // one cell is 1200 twips square
-constexpr int boardlow = 1200;   // left and top edge of the board
-constexpr int boardhigh = 10800; // right and bottom edge of the board
-constexpr int boardcells = 8;    // rows and columns
-constexpr int tilekinds = 7;     // kinds 1..7; 0 is an empty cell
+constexpr int cellsize = 1200;      // one cell is 1200 twips square
+constexpr int boardlow = 1200;      // left and top edge of the board
+constexpr int boardhigh = 10800;    // right and bottom edge of the board
+constexpr int boardcells = 8;       // rows and columns
+constexpr int tilekinds = 7;        // kinds 1..7; 0 is an empty cell
+constexpr int16 pointspertile = 10; // what each emptied cell scores
+constexpr int16 slidetwips = 10;    // how far a sliding tile moves in one frame
 
 // A clicked point in twips. A point whose x is 0 has not been clicked.
 struct point {
@@ -27,6 +29,13 @@ struct point {
 struct selection {
     point first;
     point second;
+};
+
+// A cell of the board by row and column, 1..8 each.
+struct cell {
+    int row = 0;
+    int column = 0;
+    friend bool operator==(const cell&, const cell&) = default;
 };
 
 // Rows and columns run 1..8 so that cell (r, c) sits at (c * 1200, r * 1200).
@@ -44,10 +53,10 @@ class boardgrid {
 struct gamestate {
     boardgrid board;
     int16 score = 0;
-    int16 tilepoints = 0; // set by initgame
-    int16 slidestep = 0;  // set by initgame
+    int16 tilepoints = pointspertile;
+    int16 slidestep = slidetwips;
     quarnix::selection selection;
-    bool warnonce = false; // set by initgame
+    bool warnonce = true; // the next adjacency warning is still to be shown
 };
 
 // The cell index (1..8 on the board) of a twip coordinate, truncating toward zero.

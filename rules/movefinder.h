@@ -12,12 +12,6 @@ namespace quarnix {
 // Whether three or more equal kinds stand in a row or a column.
 bool hasrun(const boardgrid& board);
 
-struct cell {
-    int row = 0;
-    int column = 0;
-    friend bool operator==(const cell&, const cell&) = default;
-};
-
 // Two neighbouring cells to swap, `to` right of or below `from`.
 struct cellswap {
     cell from;

@@ -1,6 +1,7 @@
 #include "newgame.h"
 
 #include "clearruns.h"
+#include "clearselection.h"
 #include "refill.h"
 #include "tilekind.h"
 
@@ -8,32 +9,17 @@ namespace quarnix {
 
 namespace {
 constexpr int fixedseed = 420;
-constexpr const char* freshscore = ":)-~";
 } // namespace
 
-std::string scoretext(int16 score) {
-    return std::to_string(score);
-}
-
 void initgame(gamestate& state) {
-    state.tilepoints = 10;
-    state.slidestep = 10;
+    state.tilepoints = pointspertile;
+    state.slidestep = slidetwips;
     state.warnonce = true;
-}
-
-void clearselection(game& g) {
-    point& first = g.state.selection.first;
-    point& second = g.state.selection.second;
-    // Unset points outline the margin square at the origin, black on black.
-    g.view.markcell(first.x, first.y, black);
-    g.view.markcell(second.x, second.y, black);
-    first = {};
-    second = {};
 }
 
 void deal(game& g) {
     reseed(g, fixedseed);
-    g.view.showscore(scoretext(g.state.score));
+    g.view.showscore(g.state.score);
     reseed(g, g.clock.secondofminute());
     for (int r = 1; r <= boardcells; ++r) {
         for (int c = 1; c <= boardcells; ++c) {
@@ -47,7 +33,7 @@ void deal(game& g) {
     }
     clearselection(g);
     g.view.drawboard();
-    g.view.showscore(freshscore);
+    g.view.showscore(freshgame{});
     g.state.score = 0;
 }
 

@@ -3,18 +3,11 @@
 
 #include "game.h"
 
-#include <string>
-
 namespace quarnix {
 
-// The score as the label shows it: plain decimal, minus sign only when negative.
-std::string scoretext(int16 score);
-
-// Once, when the game window loads.
+// Once, when the game window loads: the points a cell scores, the slide's step, and the
+// warning that is still to be shown.
 void initgame(gamestate& state);
-
-// Forgets both clicked points, blacking out their outlines first.
-void clearselection(game& g);
 
 // New Game: a fresh settled board with the score back at 0.
 void deal(game& g);

@@ -1,13 +1,13 @@
 #include "boardaccessible.h"
 
 #include "cellgrid.h"
+#include "playerside.h"
 
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
 #include <QPointer>
 #include <array>
 
@@ -35,12 +35,10 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
             return {};
         }
         if (kind == QAccessible::Name) {
-            const int holds = grid_->game().board(at_.row, at_.column);
-            return texts::cellname(at_.row, at_.column,
-                                   texts::tilename(holds, grid_->shippedart(holds)), isSelected());
+            return grid_->side().cellname(at_);
         }
-        if (kind == QAccessible::Description && grid_->cursor() == at_) {
-            return grid_->announcement();
+        if (kind == QAccessible::Description) {
+            return grid_->side().news(at_);
         }
         return {};
     }
@@ -58,7 +56,7 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
         s.focusable = true;
         s.selectable = true;
         s.selected = isSelected();
-        s.focused = isValid() && grid_->cursor() == at_;
+        s.focused = isValid() && grid_->side().cursor() == at_;
         s.invisible = !isValid() || !grid_->isVisible();
         return s;
     }
@@ -68,16 +66,7 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
                    : nullptr;
     }
 
-    bool isSelected() const override {
-        if (!isValid()) {
-            return false;
-        }
-        const selection& sel = grid_->game().selection;
-        const auto holds = [&](const point& p) {
-            return p.isset() && cellof(p.x) == at_.column && cellof(p.y) == at_.row;
-        };
-        return holds(sel.first) || holds(sel.second);
-    }
+    bool isSelected() const override { return isValid() && grid_->side().isselected(at_); }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return at_.column - 1; }
@@ -123,10 +112,8 @@ class tableinterface final : public QAccessibleWidget, public QAccessibleTableIn
         switch (kind) {
         case QAccessible::Name:
             return texts::boardname();
-        case QAccessible::Description: {
-            const QLabel* score = grid()->scorelabel();
-            return texts::boarddescription(score != nullptr ? score->text() : QString());
-        }
+        case QAccessible::Description:
+            return grid()->side().description();
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -157,7 +144,7 @@ class tableinterface final : public QAccessibleWidget, public QAccessibleTableIn
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        const std::optional<cell> at = grid()->cursor();
+        const std::optional<cell> at = grid()->side().cursor();
         return at ? cellof(*at) : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -232,20 +219,17 @@ void installboardaccessibility() {
     QAccessible::installFactory(gridinterfacefor);
 }
 
-namespace {
-
 // Screen readers speak what gets the focus, and little else of a window that keeps the focus
 // itself; and they pass over a focus given again to what has it already. So the cell under the
 // cursor, or the board when there is no cursor, is given the focus as a new interface, and
 // reads out its name and what is new in its description.
-void focuson(cellgrid* grid, const QString& news) {
-    grid->setannouncement(news);
+void tellfocus(cellgrid* grid) {
     if (!QAccessible::isActive()) {
         return;
     }
     tableinterface* table = tableof(grid);
     QAccessibleInterface* focused = nullptr;
-    if (const std::optional<cell> at = grid->cursor()) {
+    if (const std::optional<cell> at = grid->side().cursor()) {
         focused = table->renew(*at);
     } else {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table));
@@ -253,23 +237,6 @@ void focuson(cellgrid* grid, const QString& news) {
     }
     QAccessibleEvent focus(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
-}
-
-} // namespace
-
-void announcecursor(cellgrid* grid) {
-    focuson(grid, {});
-}
-
-void announceboard(cellgrid* grid) {
-    QLabel* score = grid->scorelabel();
-    if (score == nullptr) {
-        return;
-    }
-    // The label changed once a cell while the move played; it tells of it once, now.
-    telltextchange(*score, grid->toldscore());
-    grid->toldscore() = score->text();
-    focuson(grid, texts::boarddescription(score->text()));
 }
 
 } // namespace quarnix

@@ -1,9 +1,8 @@
 // What screen readers are told of the board: a table of 8 x 8 cells named "Board", each cell
 // named by where it is and what it holds ("Row 4, column 5: orange hexagon"), selected when it
-// is one of the clicked cells, and focused under the keyboard cursor.
+// is one of the clicked cells, and focused under the keyboard cursor. What each says, the
+// player's side of the board decides.
 #pragma once
-
-class QLabel;
 
 namespace quarnix {
 
@@ -12,10 +11,8 @@ class cellgrid;
 // Installs the board's interfaces. Once, after the application object is made.
 void installboardaccessibility();
 
-// Tells screen readers that the keyboard cursor is on a cell now: its cell gets the focus.
-void announcecursor(cellgrid* grid);
-// Tells screen readers the board's description changed (the score), read out with the cell
-// under the cursor, or with the board when there is no cursor.
-void announceboard(cellgrid* grid);
+// Gives the focus to the cell under the cursor, or to the board when there is no cursor, so
+// that screen readers read it out with its description.
+void tellfocus(cellgrid* grid);
 
 } // namespace quarnix

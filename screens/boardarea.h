@@ -15,7 +15,8 @@ class boardarea final : public QWidget, public presenter {
   public:
     // A press with any button, at the pointer position in twips.
     using presshandler = std::function<void(float x, float y)>;
-    // The area was shown or resized: the board has to be drawn again.
+    // The area was resized or moved to a screen of another pixel ratio: the board has to be
+    // drawn again.
     using redrawhandler = std::function<void()>;
 
     // The handlers are only called from the area's events, once the window is up.

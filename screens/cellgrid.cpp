@@ -1,5 +1,7 @@
 #include "cellgrid.h"
 
+#include "playerside.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -25,7 +27,7 @@ QRect cursorframeat(cell at, double ratio, double fit) {
 
 } // namespace
 
-cellgrid::cellgrid(const gamestate& game, QWidget* area) : QWidget(area), game_(game) {
+cellgrid::cellgrid(const playerside& side, QWidget* area) : QWidget(area), side_(side) {
     setObjectName(QStringLiteral("cells"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -52,41 +54,29 @@ QRect cellgrid::cursorframe(cell at, double ratio) const {
     return cursorframeat(at, ratio, map_.fit());
 }
 
-void cellgrid::showcursor(cell at) {
-    at.row = std::clamp(at.row, 1, boardcells);
-    at.column = std::clamp(at.column, 1, boardcells);
-    if (cursor_ && cursor_->row == at.row && cursor_->column == at.column) {
-        return;
-    }
+void cellgrid::cursormoved() {
     const QRegion before = mask();
-    cursor_ = at;
     placemask();
     update(before + mask());
 }
 
-void cellgrid::hidecursor() {
-    if (cursor_) {
-        cursor_.reset();
-        update(mask());
-    }
-}
-
 // Only the frame's band is this widget's to paint, so the board's own presents never reach it.
 void cellgrid::placemask() {
-    const cell at = cursor_.value_or(cell{1, 1});
+    const cell at = side_.cursor().value_or(cell{1, 1});
     const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
     const int inset = static_cast<int>(std::ceil(map_.fit() * 2)) + framepixels + 2;
     setMask(QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset)));
 }
 
 void cellgrid::paintEvent(QPaintEvent*) {
-    if (!cursor_) {
+    const std::optional<cell> cursor = side_.cursor();
+    if (!cursor) {
         return;
     }
     QPainter painter(this);
     const double ratio = painter.deviceTransform().m11();
     painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
-    const QRect frame = cursorframe(*cursor_, ratio);
+    const QRect frame = cursorframe(*cursor, ratio);
     const int w = framepixels;
     painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), w), cursoryellow);
     painter.fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), cursoryellow);

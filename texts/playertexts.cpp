@@ -11,13 +11,6 @@ QString tr(const char* english) {
     return QCoreApplication::translate("Quarnix", english);
 }
 
-// The rules' messages, exactly as the rules pass them.
-constexpr std::array rulestexts{
-    QT_TRANSLATE_NOOP("Quarnix", "Must be ajacent!!!"),
-    QT_TRANSLATE_NOOP("Quarnix", "Must be ajacent!!! NOT DIAGONAL!!!"),
-    QT_TRANSLATE_NOOP("Quarnix", "You Messed up"),
-};
-
 } // namespace
 
 QString gametitle() {
@@ -86,13 +79,16 @@ QString namesname() {
 QString scoresname() {
     return tr("Scores");
 }
-QString boarddescription(const QString& score) {
-    if (score.isEmpty()) {
-        return tr("No game dealt yet");
-    }
-    // The label's face for a fresh game, which a screen reader would read out sign by sign.
-    return score == QLatin1String(":)-~") ? tr("New game, no points yet")
-                                          : tr("Score: %1").arg(score);
+QString nogamedescription() {
+    return tr("No game dealt yet");
+}
+// Said in place of the label's face for a fresh game, which a screen reader would read out
+// sign by sign.
+QString freshgamedescription() {
+    return tr("New game, no points yet");
+}
+QString scoredescription(int score) {
+    return tr("Score: %1").arg(scoretext(score));
 }
 
 QString tilename(int kind, bool shippedart) {
@@ -119,13 +115,21 @@ QString cellname(int row, int column, const QString& holds, bool selected) {
         .arg(holds);
 }
 
-QString fromrules(const std::string& english) {
-    for (const char* known : rulestexts) {
-        if (english == known) {
-            return tr(known);
-        }
-    }
-    return QString::fromStdString(english);
+QString scoretext(int score) {
+    return QString::number(score);
+}
+QString freshscoretext() {
+    return QStringLiteral(":)-~");
+}
+
+QString notadjacentwarning() {
+    return tr("Must be ajacent!!!");
+}
+QString diagonalwarning() {
+    return tr("Must be ajacent!!! NOT DIAGONAL!!!");
+}
+QString warningtitle() {
+    return tr("You Messed up");
 }
 
 QString fataltitle() {

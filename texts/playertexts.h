@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <string>
 
 namespace quarnix::texts {
 
@@ -36,18 +35,26 @@ QString boardname();
 QString scorename();
 QString namesname();
 QString scoresname();
-// The board's description: the score, that a game has no points yet, or that no game is
-// dealt yet.
-QString boarddescription(const QString& score);
+// The board's description, as screen readers hear it: that no game is dealt yet, that the
+// game has no points yet, or the score.
+QString nogamedescription();
+QString freshgamedescription();
+QString scoredescription(int score);
 // What a cell holds, as the tile pictures show it: "orange hexagon", "empty"; "tile 3" when
 // the picture is not the game's own.
 QString tilename(int kind, bool shippedart);
 // A cell as a screen reader reads it: "Row 4, column 5: orange hexagon", and ", selected".
 QString cellname(int row, int column, const QString& holds, bool selected);
 
-// A message or label text that the rules pass on, in English: the warnings are translated;
-// scores and the fresh-game placeholder are shown as they come.
-QString fromrules(const std::string& english);
+// The score label: the score in plain decimal, minus sign only when negative; or the face a
+// fresh game shows until its first points.
+QString scoretext(int score);
+QString freshscoretext();
+
+// The warnings for a pair of clicks that are not neighbours, and their title.
+QString notadjacentwarning();
+QString diagonalwarning();
+QString warningtitle();
 
 // The title of the box that reports a file or picture the game cannot use.
 QString fataltitle();

@@ -49,9 +49,9 @@ void markreadabletext(QLabel* label) {
     label->setProperty(readabletext, true);
 }
 
-void telltextchange(QLabel& label, const QString& before) {
-    if (label.text() != before && QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent changed(&label, 0, before, label.text());
+void telltextchange(QLabel& label, const QString& before, const QString& now) {
+    if (now != before && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(&label, 0, before, now);
         QAccessible::updateAccessibility(&changed);
     }
 }

@@ -26,9 +26,9 @@ bool holdsdecoration(const QWidget* widget);
 // "Score"): its interface gives the text as a text of its own. Marked before the label is
 // first shown to a screen reader.
 void markreadabletext(QLabel* label);
-// Tells screen readers that a marked label's text is no longer `before`: one event for a
+// Tells screen readers that a marked label's text went from `before` to `now`: one event for a
 // change that may have taken many steps on the screen.
-void telltextchange(QLabel& label, const QString& before);
+void telltextchange(QLabel& label, const QString& before, const QString& now);
 
 // A widget's interface whose children are its child widgets less the decorative ones. Windows
 // with an interface of their own build it on this one.

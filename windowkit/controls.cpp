@@ -6,10 +6,12 @@
 #include "windowfit.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <cmath>
 
 namespace quarnix {
@@ -168,6 +170,16 @@ void wrappingbutton::paintEvent(QPaintEvent*) {
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void lowerlikecomicsans(QLabel* label, double hidden) {
+    const QFont font = label->font();
+    const QFontMetricsF metrics(font);
+    const double ink = -metrics.tightBoundingRect(QStringLiteral("0123456789-:)(~")).top();
+    const double likenamed = 1.10 * font.pixelSize() - metrics.ascent();
+    const double clear = hidden + 1 - (metrics.ascent() - ink);
+    const int lower = static_cast<int>(std::ceil(std::max(likenamed, clear)));
+    label->setContentsMargins(0, std::max(0, lower), 0, 0);
 }
 
 } // namespace quarnix

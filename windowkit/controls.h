@@ -22,6 +22,12 @@ QFont gamefont(const twipmap& map, const QString& family, double points);
 // The window system's default font, made smaller with the window when it is fitted.
 QFont defaultfont(const twipmap& map);
 
+// Lowers a label's text to where "Comic Sans MS" would put its baseline, 1.10 em below the top
+// of a line. Its stand-in puts the baseline higher, where a label in front hides the top
+// `hidden` pixels of this one; the text is lowered at least far enough that no glyph of a score
+// reaches under that label.
+void lowerlikecomicsans(QLabel* label, double hidden);
+
 // Lets "Comic Sans MS" and "Palatino Linotype" fall back on their free look-alikes
 // where the font configuration knows no alias for them.
 void registerfontsubstitutes();

@@ -119,7 +119,7 @@ TEST_F(PacedViewTest, CommandsAndCallsWhileIdleRunAtOnce) {
     bool ran = false;
     paced.whenidle([&] { ran = true; });
     EXPECT_TRUE(ran);
-    paced.showscore("40");
+    paced.showscore(std::int16_t{40});
     paced.endframe(); // a frame that drew nothing costs no time
     EXPECT_FALSE(paced.playing());
     EXPECT_EQ(target.scorelabel.text(), "40");
@@ -136,7 +136,7 @@ TEST_F(PacedViewTest, ARedrawAskedForDuringPlaybackWaitsForItsEnd) {
 
 TEST_F(PacedViewTest, ScoresAndRedrawsKeepTheirPlaceAmongTheFrames) {
     swaptiles(g);
-    paced.showscore("10");
+    paced.showscore(std::int16_t{10});
     paced.drawboard();
     const boardsnapshot asked = boardsnapshot::of(state);
     state.board(8, 8) = 0; // later changes are not what that redraw shows

@@ -3,7 +3,9 @@
 #include "rules/clickat.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <tuple>
 
 namespace quarnix::testkit {
 namespace {
@@ -38,6 +40,39 @@ TEST_F(ClickAtTest, AFirstPressIsOutlinedBlueThenWhite) {
 TEST_F(ClickAtTest, APressJustShortOfTheFarEdgeStaysInTheLastCell) {
     pressat(10799.6f, 10799.7f);
     EXPECT_EQ(g.state.selection.first, (point{10799, 10799}));
+}
+
+// Keys press a cell, not a point: each press must play exactly as a click in the cell's middle,
+// and a cell off the board must be ignored as a press off the board is.
+TEST_F(ClickAtTest, APressOnACellPlaysAsAClickInItsMiddle) {
+    const std::pair<cell, cell> pairs[] = {
+        {{3, 3}, {4, 3}}, // lines up a run, then a cascade
+        {{2, 2}, {2, 3}}, // lines up nothing
+        {{2, 2}, {4, 4}}, // rejected with the warning
+        {{8, 8}, {8, 8}}, // the same cell twice
+    };
+    const auto play = [&](const std::function<void(cell)>& pressed, cell from, cell to) {
+        g.state = gamestate{};
+        initgame(g.state);
+        g.state.board = cascadeboard();
+        random = scriptedrandom{&log};
+        random.queuekinds(cascadekinds);
+        log.clear();
+        pressed(from);
+        pressed(to);
+        return std::tuple(log, g.state.board, g.state.score);
+    };
+    for (const auto& [from, to] : pairs) {
+        const auto clicked = play([&](cell at) { press(at.row, at.column); }, from, to);
+        const auto keyed = play([&](cell at) { presscell(g, at); }, from, to);
+        EXPECT_EQ(keyed, clicked) << from.row << from.column << to.row << to.column;
+    }
+    for (const cell off : {cell{0, 4}, cell{9, 4}, cell{4, 0}, cell{4, 9}, cell{-1, -1}}) {
+        log.clear();
+        presscell(g, off);
+        EXPECT_TRUE(log.empty()) << off.row << "," << off.column;
+        EXPECT_TRUE(nothingselected());
+    }
 }
 
 struct rejection {
@@ -111,6 +146,7 @@ class CascadeTest : public ClickAtTest {
   protected:
     CascadeTest() {
         g.state.board = cascadeboard();
+        random = scriptedrandom{&log};
         random.queuekinds(cascadekinds);
     }
     void move() {

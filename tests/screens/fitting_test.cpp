@@ -192,7 +192,7 @@ TEST_F(FittedWindowTest, EveryFrameHasFourEdgesOfEqualWidthAtEveryPixelRatio) {
 // a clicked cell has on its edge, in whole device pixels at every pixel ratio.
 TEST_F(FittedWindowTest, TheCursorFrameLiesJustInsideTheCellsOutline) {
     const cell at{4, 5};
-    form.cells()->showcursor(at);
+    form.player().showcursor(at);
     for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
         // The whole grid from its origin, which is the board area's and the surface's. Only its
         // mask is drawn, and drawing starts from the mask's corner: it is put in its place.

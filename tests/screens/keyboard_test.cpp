@@ -49,7 +49,7 @@ class KeyboardTest : public ::testing::Test {
     }
 
     const gamestate& state() { return form.currentgame().state; }
-    std::optional<cell> cursor() { return form.cells()->cursor(); }
+    std::optional<cell> cursor() { return form.player().cursor(); }
     void key(Qt::Key k) { QTest::keyClick(&form, k); }
     void keys(Qt::Key k, int times) {
         for (int i = 0; i < times; ++i) {

@@ -90,7 +90,7 @@ TEST_F(ScreenChangeTest, RefitsOnEveryScreenItGoesToAndGrowsBack) {
 
     // The game goes on across the change: its score and the keyboard cursor stay.
     QTest::keyClick(&form, Qt::Key_F2);
-    form.cells()->showcursor({3, 4});
+    form.player().showcursor({3, 4});
     const QString score = form.scorelabel()->text();
     ASSERT_FALSE(score.isEmpty());
 
@@ -98,8 +98,8 @@ TEST_F(ScreenChangeTest, RefitsOnEveryScreenItGoesToAndGrowsBack) {
     expectfitted(screennamed("small2x"));
     EXPECT_LT(form.map().fit(), 1.0);
     EXPECT_EQ(form.scorelabel()->text(), score);
-    ASSERT_TRUE(form.cells()->cursor());
-    EXPECT_EQ(form.cells()->cursor()->row, 3);
+    ASSERT_TRUE(form.player().cursor());
+    EXPECT_EQ(form.player().cursor()->row, 3);
 
     moveto("large");
     expectfitted(large);

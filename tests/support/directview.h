@@ -22,8 +22,8 @@ class directview final : public boardview {
         drawing_.drawtileat(x, y, kind);
         ++tiles_;
     }
-    void showscore(const std::string&) override {}
-    void warn(const std::string&, const std::string&) override {}
+    void showscore(scoreshown) override {}
+    void warn(warning) override {}
     void endframe() override {
         if (tiles_ > 0) {
             ++frames;

@@ -39,10 +39,8 @@ class randommoves {
         }
         const cellswap move =
             moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(chooser_)];
-        const point from = centre(move.from);
-        const point to = centre(move.to);
-        clickat(g, from.x, from.y);
-        clickat(g, to.x, to.y);
+        presscell(g, move.from);
+        presscell(g, move.to);
         return move;
     }
 

@@ -16,6 +16,16 @@ inline std::string tilecallof(int x, int y, int kind) {
     return "drawtileat(" + std::to_string(x) + "," + std::to_string(y) + "," +
            std::to_string(kind) + ")";
 }
+// The score as the label shows it in English.
+inline std::string scoretextof(scoreshown score) {
+    const auto* points = std::get_if<std::int16_t>(&score);
+    return points != nullptr ? std::to_string(*points) : ":)-~";
+}
+// The warning's prompt and title, in English.
+inline std::string warntextof(warning which) {
+    return which == warning::diagonal ? "Must be ajacent!!! NOT DIAGONAL!!!|You Messed up"
+                                      : "Must be ajacent!!!|You Messed up";
+}
 
 class recordingview final : public boardview {
   public:
@@ -23,10 +33,10 @@ class recordingview final : public boardview {
     void drawboard() override { log_.push_back("drawboard()"); }
     void markcell(int x, int y, int colour) override { log_.push_back(markcallof(x, y, colour)); }
     void drawtileat(int x, int y, int kind) override { log_.push_back(tilecallof(x, y, kind)); }
-    void showscore(const std::string& text) override { log_.push_back("showscore(" + text + ")"); }
-    void warn(const std::string& prompt, const std::string& title) override {
-        log_.push_back("warn(" + prompt + "|" + title + ")");
+    void showscore(scoreshown score) override {
+        log_.push_back("showscore(" + scoretextof(score) + ")");
     }
+    void warn(warning which) override { log_.push_back("warn(" + warntextof(which) + ")"); }
     // Frame ends are counted rather than logged, so logs read as the drawing itself.
     void endframe() override { ++frames; }
     int frames = 0;

@@ -24,8 +24,11 @@ class nullview final : public boardview {
     void drawtileat(int, int, int kind) override {
         check(kind >= 0 && kind <= tilekinds, "tile kind");
     }
-    void showscore(const std::string& text) override { check(!text.empty(), "score text"); }
-    void warn(const std::string&, const std::string&) override { ++warnings; }
+    void showscore(scoreshown) override {}
+    void warn(warning which) override {
+        check(which == warning::notadjacent || which == warning::diagonal, "warning");
+        ++warnings;
+    }
     void endframe() override { ++frames; }
 
     int warnings = 0;
