@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Quarnix</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Coded By Vorrandel</source>
-        <translation>Gecodet von Vorrandel</translation>
+        <translation>Programmiert von Vorrandel</translation>
     </message>
     <message>
         <source>You Know you want to go back for more...</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>You Messed up</source>
-        <translation>La has liado</translation>
+        <translation>Metiste la pata</translation>
     </message>
     <message>
         <source>empty</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Quarnix</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3, selected</source>
-        <translation>Fila %1, columna %2: %3, seleccionada</translation>
+        <translation>Fila %1, columna %2: %3, casilla seleccionada</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>

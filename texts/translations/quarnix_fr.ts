@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Quarnix</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3, selected</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3, sélectionnée</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: %3, case sélectionnée</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3, selected</source>
-        <translation>Riga %1, colonna %2: %3, selezionata</translation>
+        <translation>Riga %1, colonna %2: %3, casella selezionata</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>empty</source>
-        <translation>空</translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>green circle</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Coded By Vorrandel</source>
-        <translation>コーディング: Vorrandel</translation>
+        <translation>プログラム: Vorrandel</translation>
     </message>
     <message>
         <source>You Know you want to go back for more...</source>

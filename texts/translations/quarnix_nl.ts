@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Over</translation>
+        <translation>Over Quarnix</translation>
     </message>
     <message>
         <source>Score:</source>

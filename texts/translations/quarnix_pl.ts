@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3, selected</source>
-        <translation>Wiersz %1, kolumna %2: %3, zaznaczone</translation>
+        <translation>Wiersz %1, kolumna %2: %3, pole zaznaczone</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>

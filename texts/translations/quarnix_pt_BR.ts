@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <translation>Sobre o Quarnix</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3, selected</source>
-        <translation>Linha %1, coluna %2: %3, selecionada</translation>
+        <translation>Linha %1, coluna %2: %3, casa selecionada</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>

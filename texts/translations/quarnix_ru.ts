@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Coded By Vorrandel</source>
-        <translation>Накодил Vorrandel</translation>
+        <translation>Код написал Vorrandel</translation>
     </message>
     <message>
         <source>You Know you want to go back for more...</source>

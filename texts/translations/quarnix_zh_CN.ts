@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>关于</translation>
+        <translation>关于 Quarnix</translation>
     </message>
     <message>
         <source>Score:</source>
