@@ -23,8 +23,19 @@ int16 pointcoordinate(float v) {
     return static_cast<int16>(std::min(rounded, static_cast<double>(boardhigh - 1)));
 }
 
+// The cells a clearing left empty.
+int emptycells(const boardgrid& board) {
+    int empty = 0;
+    for (int r = 1; r <= boardcells; ++r) {
+        for (int c = 1; c <= boardcells; ++c) {
+            empty += board(r, c) == 0 ? 1 : 0;
+        }
+    }
+    return empty;
+}
+
 // A press at a point of the board, as it is stored.
-void pressat(game& g, point pressed) {
+pressoutcome pressat(game& g, point pressed) {
     selection& sel = g.state.selection;
     if (!sel.first.isset()) {
         sel.first = pressed;
@@ -40,48 +51,59 @@ void pressat(game& g, point pressed) {
                 g.view.warn(dc == 1 && dr == 1 ? warning::diagonal : warning::notadjacent);
                 g.state.warnonce = false;
             }
-            return;
+            return {pressoutcome::kind::letgo};
         }
     }
     if (sel.second.isset()) {
-        movesequence(g);
-    } else {
-        g.view.markcell(pressed.x, pressed.y, brightwhite);
+        return movesequence(g);
     }
+    g.view.markcell(pressed.x, pressed.y, brightwhite);
+    return {pressoutcome::kind::selected};
 }
 
 } // namespace
 
-void clickat(game& g, float x, float y) {
+pressoutcome clickat(game& g, float x, float y) {
     if (!onboard(x) || !onboard(y)) {
-        return;
+        return {};
     }
-    pressat(g, point{pointcoordinate(x), pointcoordinate(y)});
+    return pressat(g, point{pointcoordinate(x), pointcoordinate(y)});
 }
 
-void presscell(game& g, cell at) {
+pressoutcome presscell(game& g, cell at) {
     if (at.row < 1 || at.row > boardcells || at.column < 1 || at.column > boardcells) {
-        return;
+        return {};
     }
     const auto middle = [](int index) {
         return static_cast<int16>(index * cellsize + cellsize / 2);
     };
-    pressat(g, point{middle(at.column), middle(at.row)});
+    return pressat(g, point{middle(at.column), middle(at.row)});
 }
 
-void movesequence(game& g) {
+pressoutcome movesequence(game& g) {
+    const selection& sel = g.state.selection;
+    const bool onecell =
+        cellof(sel.first.x) == cellof(sel.second.x) && cellof(sel.first.y) == cellof(sel.second.y);
+    pressoutcome outcome{pressoutcome::kind::cleared};
     swaptiles(g);
-    if (!clearruns(g)) {
+    if (clearruns(g)) {
+        outcome.tiles += emptycells(g.state.board);
+        ++outcome.rounds;
+    } else {
         swaptiles(g); // nothing lined up: slide back
+        outcome.what = onecell ? pressoutcome::kind::letgo : pressoutcome::kind::swappedback;
     }
     g.view.drawboard();
     clearselection(g);
     refill(g, true);
     while (clearruns(g)) {
+        outcome.tiles += emptycells(g.state.board);
+        ++outcome.rounds;
         g.view.drawboard();
         refill(g, true);
     }
     g.view.drawboard();
+    return outcome;
 }
 
 } // namespace quarnix

@@ -113,7 +113,7 @@ class tableinterface final : public QAccessibleWidget, public QAccessibleTableIn
         case QAccessible::Name:
             return texts::boardname();
         case QAccessible::Description:
-            return grid()->side().description();
+            return grid()->side().boardnews();
         default:
             return QAccessibleWidget::text(kind);
         }

@@ -9,9 +9,10 @@
 
 namespace quarnix {
 
-boardarea::boardarea(surface& canvas, QWidget* parent, presshandler onpress, redrawhandler onredraw)
+boardarea::boardarea(surface& canvas, QWidget* parent, presshandler onpress, presshandler onrelease,
+                     redrawhandler onredraw)
     : QWidget(parent), canvas_(canvas), onpress_(std::move(onpress)),
-      onredraw_(std::move(onredraw)) {
+      onrelease_(std::move(onrelease)), onredraw_(std::move(onredraw)) {
     setObjectName(QStringLiteral("board"));
     markholdsdecoration(this);             // its frames and the empty label
     setAttribute(Qt::WA_OpaquePaintEvent); // the surface covers every pixel
@@ -70,6 +71,14 @@ bool boardarea::event(QEvent* event) {
 
 void boardarea::mousePressEvent(QMouseEvent* event) {
     onpress_(map_.twips(event->position().x()), map_.twips(event->position().y()));
+}
+
+// The last button let go: where a drag ends. Releases of one button while another is still
+// held end nothing.
+void boardarea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) {
+        onrelease_(map_.twips(event->position().x()), map_.twips(event->position().y()));
+    }
 }
 
 // The second press of a quick double click is a press like any other.

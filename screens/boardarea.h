@@ -13,14 +13,16 @@ namespace quarnix {
 
 class boardarea final : public QWidget, public presenter {
   public:
-    // A press with any button, at the pointer position in twips.
+    // A press, or the release of a pressed button, with any button, at the pointer position
+    // in twips.
     using presshandler = std::function<void(float x, float y)>;
     // The area was resized or moved to a screen of another pixel ratio: the board has to be
     // drawn again.
     using redrawhandler = std::function<void()>;
 
     // The handlers are only called from the area's events, once the window is up.
-    boardarea(surface& canvas, QWidget* parent, presshandler onpress, redrawhandler onredraw);
+    boardarea(surface& canvas, QWidget* parent, presshandler onpress, presshandler onrelease,
+              redrawhandler onredraw);
 
     // How twips map to this area's pixels; presses are turned back into twips the same way.
     void setmap(const twipmap& map);
@@ -35,12 +37,14 @@ class boardarea final : public QWidget, public presenter {
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void fitsurface();
 
     surface& canvas_;
     presshandler onpress_;
+    presshandler onrelease_;
     redrawhandler onredraw_;
     twipmap map_;
 };

@@ -12,6 +12,15 @@ namespace quarnix {
 namespace {
 
 const QColor cursoryellow(255, 255, 0);
+const QColor hintmagenta(255, 0, 255);
+
+// A frame `width` device pixels wide along the inside of `frame`.
+void paintframe(QPainter& painter, const QRect& frame, int width, const QColor& colour) {
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), width), colour);
+    painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
+    painter.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), colour);
+    painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
+}
 
 // The same device pixels the surface gives the cell: its outline lies on the edge's first
 // `line` pixels, so the frame starts just inside them, and ends before the next cell's.
@@ -60,28 +69,44 @@ void cellgrid::cursormoved() {
     update(before + mask());
 }
 
-// Only the frame's band is this widget's to paint, so the board's own presents never reach it.
-void cellgrid::placemask() {
-    const cell at = side_.cursor().value_or(cell{1, 1});
-    const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
-    const int inset = static_cast<int>(std::ceil(map_.fit() * 2)) + framepixels + 2;
-    setMask(QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset)));
+QRect cellgrid::hintframe(cell at, double ratio) const {
+    const int inside = framepixels + 1;
+    return cursorframe(at, ratio).adjusted(inside, inside, -inside, -inside);
 }
 
+// Only the frames' bands are this widget's to paint, so the board's own presents never reach
+// them.
+void cellgrid::placemask() {
+    const int inset = static_cast<int>(std::ceil(map_.fit() * 2)) + 2 * framepixels + 3;
+    const auto band = [&](cell at) {
+        const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
+        return QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset));
+    };
+    QRegion bands = band(side_.cursor().value_or(cell{1, 1}));
+    if (const std::optional<cellswap> hint = side_.hint()) {
+        bands += band(hint->from) + band(hint->to);
+    }
+    setMask(bands);
+}
+
+// The hint inside the cursor, so that both show on the one cell.
 void cellgrid::paintEvent(QPaintEvent*) {
     const std::optional<cell> cursor = side_.cursor();
-    if (!cursor) {
+    const std::optional<cellswap> hint = side_.hint();
+    if (!cursor && !hint) {
         return;
     }
     QPainter painter(this);
     const double ratio = painter.deviceTransform().m11();
     painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
-    const QRect frame = cursorframe(*cursor, ratio);
-    const int w = framepixels;
-    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), w), cursoryellow);
-    painter.fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), cursoryellow);
-    painter.fillRect(QRect(frame.left(), frame.top(), w, frame.height()), cursoryellow);
-    painter.fillRect(QRect(frame.right() - w + 1, frame.top(), w, frame.height()), cursoryellow);
+    if (cursor) {
+        paintframe(painter, cursorframe(*cursor, ratio), framepixels, cursoryellow);
+    }
+    if (hint) {
+        for (const cell at : {hint->from, hint->to}) {
+            paintframe(painter, hintframe(at, ratio), framepixels, hintmagenta);
+        }
+    }
 }
 
 } // namespace quarnix

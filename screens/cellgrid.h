@@ -24,7 +24,7 @@ class cellgrid final : public QWidget {
     // How twips map to the area's pixels.
     void setmap(const twipmap& map);
     const twipmap& map() const { return map_; }
-    // The player's cursor moved, appeared or went: its frame is painted again.
+    // The player's cursor or hint moved, appeared or went: the frames are painted again.
     void cursormoved();
 
     // A cell's rectangle in the grid's logical pixels.
@@ -33,6 +33,8 @@ class cellgrid final : public QWidget {
     // device pixels to a logical pixel: 2 device pixels wide in yellow, just inside the cell's
     // edge, inside any white or blue outline on its border.
     QRect cursorframe(cell at, double ratio) const;
+    // A hinted cell's frame, in magenta just inside where the cursor's would be.
+    QRect hintframe(cell at, double ratio) const;
 
     static constexpr int framepixels = 2;
 

@@ -41,8 +41,9 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     : pictures_(initpictures()),
       area_(new boardarea(
           canvas_, this, [this](float x, float y) { player_.mousepress(x, y); },
-          [this] { redrawboard(); })),
-      label1_(new QLabel(area_)), screen_(canvas_, pictures_, *label1_, *this),
+          [this](float x, float y) { player_.mouserelease(x, y); }, [this] { redrawboard(); })),
+      label1_(new QLabel(area_)), word_(new QLabel(area_)),
+      screen_(canvas_, pictures_, *label1_, *this),
       paced_(state_, screen_, *area_), game_{state_, paced_, random, clock},
       player_(game_, paced_, screen_, *label1_, area_) {
     initgame(state_);
@@ -57,6 +58,7 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     buildmenus();
 
     player_.setartcheck([this](int kind) { return pictures_.shipped(kind); });
+    player_.onstuckchange([this](bool stuck) { word_->setVisible(stuck); });
     fittoscreen(); // makes the controls at the fit's scale
     winId();       // the window exists from here on, and with it the screen it is on
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
@@ -221,6 +223,12 @@ void MyForm::buildcontrols() {
     label3->setObjectName(QStringLiteral("Label3"));
     markdecorative(label3); // empty, and never anything else
     controls_ = {label2, shape1, shape2, shape3, label3};
+    // In front of the empty label: the word that no move is left, shown only then.
+    setuplabel(word_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nomovesleft(), textgreen,
+               Qt::black, plain);
+    word_->setObjectName(QStringLiteral("nomoves"));
+    word_->setVisible(player_.stuck());
+    word_->raise();
     // In front of all: the cells, for screen readers and the keyboard cursor's frame. They are
     // made once; controls made again at another scale go behind them.
     cells()->raise();

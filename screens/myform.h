@@ -74,6 +74,7 @@ class MyForm final : public QMainWindow {
     picturetable pictures_;
     boardarea* area_;
     QLabel* label1_;
+    QLabel* word_; // that no move is left
     screenview screen_;
     pacedview paced_;
     game game_;

@@ -3,13 +3,15 @@
 #include "boardaccessible.h"
 #include "cellgrid.h"
 
-#include "rules/clickat.h"
+#include "rules/clearselection.h"
 #include "rules/newgame.h"
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
 
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace quarnix {
 
@@ -19,15 +21,54 @@ playerside::playerside(game& g, pacedview& paced, const screenview& screen, QLab
       grid_(new cellgrid(*this, area)) {}
 
 void playerside::mousepress(float x, float y) {
+    ++pressesqueued_;
     paced_.whenidle([this, x, y] {
+        --pressesqueued_;
         hidecursor();
-        play([&] { clickat(game_, x, y); }, speech::newscore);
+        clearhint();
+        dragfrom_.reset();
+        play(
+            [&] {
+                const pressoutcome outcome = clickat(game_, x, y);
+                if (outcome.what == pressoutcome::kind::selected) {
+                    const point& first = game_.state.selection.first;
+                    dragfrom_ = cell{cellof(first.y), cellof(first.x)};
+                }
+                return outcome;
+            },
+            speech::newscore);
     });
 }
 
+// A plain click's release hurries nothing: only a release that is a click of its own waits
+// its turn, as a press does.
+void playerside::mouserelease(float x, float y) {
+    const auto dropped = [this, x, y] {
+        const std::optional<cell> from = std::exchange(dragfrom_, std::nullopt);
+        const auto index = [](float twips) { return cellof(static_cast<int>(std::lround(twips))); };
+        return from && cell{index(y), index(x)} != *from;
+    };
+    if (pressesqueued_ > 0) {
+        paced_.whenidle([this, x, y, dropped] {
+            if (dropped()) {
+                play([&] { return clickat(game_, x, y); }, speech::newscore);
+            }
+        });
+    } else if (dropped()) {
+        paced_.whenidle(
+            [this, x, y] { play([&] { return clickat(game_, x, y); }, speech::newscore); });
+    }
+}
+
 bool playerside::keypress(int key) {
-    const auto arrow = [this](int drow, int dcolumn) {
-        paced_.whenidle([this, drow, dcolumn] { movecursor(drow, dcolumn); });
+    const auto whenidle = [this](std::function<void()> command) {
+        paced_.whenidle([this, command] {
+            clearhint();
+            command();
+        });
+    };
+    const auto arrow = [&](int drow, int dcolumn) {
+        whenidle([this, drow, dcolumn] { movecursor(drow, dcolumn); });
     };
     switch (key) {
     case Qt::Key_Up:
@@ -45,7 +86,13 @@ bool playerside::keypress(int key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        paced_.whenidle([this] { presscursor(); });
+        whenidle([this] { presscursor(); });
+        return true;
+    case Qt::Key_Escape:
+        whenidle([this] { letgo(); });
+        return true;
+    case Qt::Key_H:
+        whenidle([this] { showhint(); });
         return true;
     default:
         return false;
@@ -53,26 +100,63 @@ bool playerside::keypress(int key) {
 }
 
 void playerside::deal() {
-    play([this] { quarnix::deal(game_); }, speech::board);
+    clearhint();
+    play(
+        [this] {
+            quarnix::deal(game_);
+            return pressoutcome{};
+        },
+        speech::board);
 }
 
 void playerside::boardshown() {
-    tellboard();
+    tellboard(description());
 }
 
-// Runs a rule that may make a move or deal a board. Once what it drew has played, screen
-// readers hear what the player asked for: the board after a deal; the new score after a
-// move; the cursor's cell again after a key press, with the score if it changed.
-void playerside::play(const std::function<void()>& rule, speech after) {
-    const std::optional<scoreshown> before = screen_.shownscore();
-    rule();
-    paced_.afterplay([this, before, after] {
-        if (after == speech::board || screen_.shownscore() != before) {
-            tellboard();
-        } else if (after == speech::cursorcell) {
-            tellcursor();
-        }
+// Runs a rule that may make a move or deal a board. Once what it drew has played, the player
+// hears what they asked for: the board after a deal; what a move cleared and scored, or that
+// it was swapped back; the cursor's cell again after a key press that did neither.
+void playerside::play(const std::function<pressoutcome()>& rule, speech after) {
+    const std::optional<scoreshown> scorebefore = screen_.shownscore();
+    const int pointsbefore = game_.state.score;
+    const pressoutcome outcome = rule();
+    paced_.afterplay([this, outcome, after, scorebefore, pointsbefore] {
+        settled(outcome, after, scorebefore, pointsbefore);
     });
+}
+
+void playerside::settled(const pressoutcome& outcome, speech after,
+                         const std::optional<scoreshown>& scorebefore, int pointsbefore) {
+    using kind = pressoutcome::kind;
+    const bool moved = after == speech::board || outcome.what == kind::cleared ||
+                       outcome.what == kind::swappedback;
+    if (moved) {
+        const bool nowstuck = legalmoves(game_.state.board).empty();
+        if (nowstuck != stuck_) {
+            stuck_ = nowstuck;
+            if (stuckchanged_) {
+                stuckchanged_(stuck_);
+            }
+        }
+    }
+    QString news;
+    if (outcome.what == kind::cleared && outcome.rounds > 0) {
+        news = texts::clearedspeech(outcome.tiles, outcome.rounds, game_.state.score - pointsbefore,
+                                    game_.state.score);
+    } else if (outcome.what == kind::swappedback) {
+        news = texts::swappedbackspeech();
+    } else if (after == speech::board || screen_.shownscore() != scorebefore) {
+        news = description();
+    }
+    if (moved && stuck_) {
+        news =
+            news.isEmpty() ? texts::nomovesleft() : news + QLatin1Char(' ') + texts::nomovesleft();
+    }
+    if (!news.isEmpty()) {
+        tellboard(news);
+    } else if (after == speech::cursorcell) {
+        tellcursor();
+    }
 }
 
 // The first arrow only shows the cursor: on the selected cell if there is one, else on the
@@ -94,7 +178,36 @@ void playerside::presscursor() {
         return;
     }
     const cell at = *cursor_;
-    play([&] { presscell(game_, at); }, speech::cursorcell);
+    play([&] { return presscell(game_, at); }, speech::cursorcell);
+}
+
+// Escape lets go of the selection, as a rejected pair is let go.
+void playerside::letgo() {
+    if (!game_.state.selection.first.isset()) {
+        return;
+    }
+    clearselection(game_);
+    tellcursor();
+}
+
+// The first legal move the move finder sees: both its cells marked, the cursor on the first.
+void playerside::showhint() {
+    hint_ = findmove(game_.state.board);
+    if (!hint_) {
+        tellboard(texts::nomovesleft());
+        return;
+    }
+    cursor_ = hint_->from;
+    grid_->cursormoved();
+    tellboard(
+        texts::hintspeech(hint_->from.row, hint_->from.column, hint_->to.row, hint_->to.column));
+}
+
+void playerside::clearhint() {
+    if (hint_) {
+        hint_.reset();
+        grid_->cursormoved();
+    }
 }
 
 void playerside::showcursor(cell at) {
@@ -141,18 +254,22 @@ QString playerside::news(cell at) const {
     return cursor_ == at ? news_ : QString();
 }
 
+QString playerside::boardnews() const {
+    return !cursor_ && !news_.isEmpty() ? news_ : description();
+}
+
 void playerside::tellcursor() {
     news_.clear();
     tellfocus(grid_);
 }
 
 // The label changed once a cell while the move played; screen readers hear of it once, now,
-// and then the board's description with the cell under the cursor.
-void playerside::tellboard() {
+// and then the news with the cell under the cursor, or with the board.
+void playerside::tellboard(const QString& news) {
     const std::optional<scoreshown> shown = screen_.shownscore();
     telltextchange(scorelabel_, scorelabeltext(toldscore_), scorelabeltext(shown));
     toldscore_ = shown;
-    news_ = description();
+    news_ = news;
     tellfocus(grid_);
 }
 

@@ -6,7 +6,9 @@
 
 #include "drawing/pacedview.h"
 #include "drawing/screenview.h"
+#include "rules/clickat.h"
 #include "rules/game.h"
+#include "rules/movefinder.h"
 
 #include <QString>
 #include <functional>
@@ -30,8 +32,11 @@ class playerside {
     // A mouse press at (x, y) in twips: the keyboard cursor goes, the player is back on the
     // mouse.
     void mousepress(float x, float y);
-    // The board's keys: arrows move the cursor, Space and Enter press its cell. Returns whether
-    // the key was one of them.
+    // The button let go at (x, y): a press that selected a cell and is let go over another
+    // cell is a click there too, so a tile dragged onto its neighbour swaps with it.
+    void mouserelease(float x, float y);
+    // The board's keys: arrows move the cursor, Space and Enter press its cell, Escape lets go
+    // of the selection, H shows a hint. Returns whether the key was one of them.
     bool keypress(int key);
     // Deals a new game now; screen readers hear the new board once it has played.
     void deal();
@@ -44,6 +49,12 @@ class playerside {
     void hidecursor();
     // The cells over the board area.
     cellgrid* grid() const { return grid_; }
+    // The legal move the last hint showed, until the next press or key.
+    std::optional<cellswap> hint() const { return hint_; }
+    // Whether the board, as it has settled, holds no legal move: the word that says so shows.
+    bool stuck() const { return stuck_; }
+    // Called with whether the board is stuck whenever that changes.
+    void onstuckchange(std::function<void(bool)> changed) { stuckchanged_ = std::move(changed); }
 
     // What screen readers ask of the board: the board's description (the score), whether a
     // cell is one of the clicked ones, a cell's name, and what is new at the cursor's cell.
@@ -51,17 +62,25 @@ class playerside {
     bool isselected(cell at) const;
     QString cellname(cell at) const;
     QString news(cell at) const;
+    // The board's own description: what is new when there is no cursor to tell it, else the
+    // score.
+    QString boardnews() const;
     // Whether the picture of a kind is the game's own, whose look the cells' names tell.
     void setartcheck(std::function<bool(int kind)> shipped) { shippedart_ = std::move(shipped); }
 
   private:
     // What screen readers hear once what a rule drew has played.
     enum class speech { newscore, cursorcell, board };
-    void play(const std::function<void()>& rule, speech after);
+    void play(const std::function<pressoutcome()>& rule, speech after);
+    void settled(const pressoutcome& outcome, speech after,
+                 const std::optional<scoreshown>& scorebefore, int pointsbefore);
     void movecursor(int drow, int dcolumn);
     void presscursor();
+    void letgo();
+    void showhint();
+    void clearhint();
     void tellcursor();
-    void tellboard();
+    void tellboard(const QString& news);
 
     game& game_;
     pacedview& paced_;
@@ -69,6 +88,11 @@ class playerside {
     QLabel& scorelabel_;
     cellgrid* grid_;
     std::optional<cell> cursor_;
+    std::optional<cell> dragfrom_; // the cell a press selected, while its button is held
+    int pressesqueued_ = 0;        // mouse presses waiting their turn
+    std::optional<cellswap> hint_;
+    bool stuck_ = false;
+    std::function<void(bool)> stuckchanged_;
     std::optional<scoreshown> toldscore_; // the score as screen readers were last told it
     QString news_; // what the cursor's cell tells beside its name, until the cursor moves
     std::function<bool(int)> shippedart_;

@@ -122,6 +122,33 @@ QString freshscoretext() {
     return QStringLiteral(":)-~");
 }
 
+QString clearedspeech(int tiles, int rounds, int points, int score) {
+    if (rounds == 1) {
+        return tr("%1 tiles cleared in 1 round, %2 points. Score: %3.")
+            .arg(tiles)
+            .arg(points)
+            .arg(scoretext(score));
+    }
+    return tr("%1 tiles cleared in %2 rounds, %3 points. Score: %4.")
+        .arg(tiles)
+        .arg(rounds)
+        .arg(points)
+        .arg(scoretext(score));
+}
+QString swappedbackspeech() {
+    return tr("Swapped back: that lines up nothing.");
+}
+QString hintspeech(int row, int column, int torow, int tocolumn) {
+    return tr("Hint: row %1, column %2 with row %3, column %4.")
+        .arg(row)
+        .arg(column)
+        .arg(torow)
+        .arg(tocolumn);
+}
+QString nomovesleft() {
+    return tr("No moves left. Press F2 for a new game.");
+}
+
 QString notadjacentwarning() {
     return tr("Must be ajacent!!!");
 }

@@ -51,6 +51,15 @@ QString cellname(int row, int column, const QString& holds, bool selected);
 QString scoretext(int score);
 QString freshscoretext();
 
+// What screen readers hear after a move: what it cleared and scored, and the score; or that a
+// swap which lined up nothing was swapped back.
+QString clearedspeech(int tiles, int rounds, int points, int score);
+QString swappedbackspeech();
+// A legal move, as the hint tells it.
+QString hintspeech(int row, int column, int torow, int tocolumn);
+// Said and shown when the board holds no legal move.
+QString nomovesleft();
+
 // The warnings for a pair of clicks that are not neighbours, and their title.
 QString notadjacentwarning();
 QString diagonalwarning();

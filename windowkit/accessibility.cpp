@@ -91,7 +91,8 @@ QList<QWidget*> withoutdecoration::shown() const {
     QList<QWidget*> children;
     for (QObject* object : widget()->children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (child != nullptr && !child->isWindow() && !isdecorative(child)) {
+        // A control hidden until it has something to say is not there for screen readers.
+        if (child != nullptr && !child->isWindow() && !child->isHidden() && !isdecorative(child)) {
             children << child;
         }
     }

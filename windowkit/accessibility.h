@@ -30,8 +30,8 @@ void markreadabletext(QLabel* label);
 // change that may have taken many steps on the screen.
 void telltextchange(QLabel& label, const QString& before, const QString& now);
 
-// A widget's interface whose children are its child widgets less the decorative ones. Windows
-// with an interface of their own build it on this one.
+// A widget's interface whose children are its child widgets less the decorative and the hidden
+// ones. Windows with an interface of their own build it on this one.
 class withoutdecoration : public QAccessibleWidget {
   public:
     withoutdecoration(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}

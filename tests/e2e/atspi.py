@@ -2,9 +2,10 @@
 
 Finds the application "Quarnix" and its table "Board", reads the 64 cells, follows the keyboard
 cursor through the focus events of the cells it reaches, plays a legal move found from the cells'
-names by arrows and Space, and waits for the score: the focus event whose description is the new
-score, and the change of the score label. Run by atspi.sh on a private display and bus with the
-game started; every wait polls for what it expects, up to a generous bound.
+names by arrows and Space, and waits for the score: the focus event whose description is what
+the move cleared and the new score, and the change of the score label. Run by atspi.sh on a
+private display and bus with the game started; every wait polls for what it expects, up to a
+generous bound.
 """
 import re
 import subprocess
@@ -242,12 +243,15 @@ def main():
             focus.after(lambda: key("space"), "Space selects: %s" % expected,
                         lambda role, name, _: role == "table cell" and name == expected)
     changesbefore = len(score.changes)
-    told = focus.after(lambda: key("space"), "Space swaps: the new score told",
+    told = focus.after(lambda: key("space"),
+                       "Space swaps: what cleared and the new score told",
                        lambda role, name, description: role == "table cell" and
                        name.startswith("Row %d, column %d: " % second) and
-                       re.fullmatch(r"Score: [1-9][0-9]*", description) is not None)
+                       re.fullmatch(r"[1-9][0-9]* tiles cleared in (1 round|[1-9][0-9]* rounds), "
+                                    r"[1-9][0-9]* points\. Score: [1-9][0-9]*\.",
+                                    description) is not None)
     print("   heard: %s (%s)" % (told[1], told[2]))
-    points = told[2].split()[-1]
+    points = told[2].split()[-1].rstrip(".")
 
     step("the score label shows %s" % points)
 

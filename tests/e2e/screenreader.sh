@@ -185,8 +185,9 @@ waitsaid "^Row $row1, column $column1: ${board[$row1,$column1]}, selected\.?$" |
   fail "Space: Orca did not read the cell as selected"
 moveto "$row2" "$column2"
 press key space
-waitsaid '^Score: [1-9][0-9]*\.?$' || fail "Orca did not say the new score after the move"
-echo "   Orca said: $(said | grep -E '^Score: ' | tail -1)"
+cleared='^[1-9][0-9]* tiles cleared in (1 round|[1-9][0-9]* rounds), [1-9][0-9]* points\. Score: [1-9][0-9]*\.?$'
+waitsaid "$cleared" || fail "Orca did not say what the move cleared and the new score"
+echo "   Orca said: $(said | grep -E "$cleared" | tail -1)"
 
 # The first name of the score table is the top score's.
 top=$(head -1 "$work/game/score.txt" | sed 's/^"\([^"]*\)".*/\1/')

@@ -75,6 +75,32 @@ TEST_F(ClickAtTest, APressOnACellPlaysAsAClickInItsMiddle) {
     }
 }
 
+// What each press did, as the player is told it.
+TEST_F(ClickAtTest, EveryPressSaysWhatItDid) {
+    using kind = pressoutcome::kind;
+    struct pair {
+        const char* name;
+        cell from, to;
+        pressoutcome second;
+    };
+    const pair pairs[] = {
+        {"a move with a cascade", {3, 3}, {4, 3}, {kind::cleared, 6, 2}},
+        {"neighbours that line up nothing", {2, 2}, {2, 3}, {kind::swappedback}},
+        {"two apart", {2, 2}, {2, 4}, {kind::letgo}},
+        {"diagonal", {2, 2}, {3, 3}, {kind::letgo}},
+        {"one cell twice", {5, 5}, {5, 5}, {kind::letgo}},
+    };
+    for (const pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        g.state.board = cascadeboard();
+        random = scriptedrandom{&log};
+        random.queuekinds(cascadekinds);
+        EXPECT_EQ(presscell(g, p.from), pressoutcome{kind::selected});
+        EXPECT_EQ(presscell(g, p.to), p.second);
+    }
+    EXPECT_EQ(clickat(g, 600, 600), pressoutcome{});
+}
+
 struct rejection {
     const char* name;
     int r2, c2;

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -233,9 +234,14 @@ TEST_F(KeyboardTest, ScreenReadersReadEveryCellAndFollowTheCursor) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
-    const QString score = QStringLiteral("Score: %1").arg(state().score);
+    // What the move cleared and scored, and the score, told once.
+    const QRegularExpression summary(
+        QStringLiteral(
+            "^%1 tiles cleared in (1 round|[2-9][0-9]* rounds), %2 points\\. Score: %2\\.$")
+            .arg(state().score / 10)
+            .arg(state().score));
     const long scores = std::count_if(heard().begin(), heard().end(), [&](const told& t) {
-        return t.event == QAccessible::Focus && t.description == score;
+        return t.event == QAccessible::Focus && summary.match(t.description).hasMatch();
     });
     EXPECT_EQ(scores, 1);
     // The score label changed once a cleared cell on the screen; it tells of it once.
@@ -248,7 +254,8 @@ TEST_F(KeyboardTest, ScreenReadersReadEveryCellAndFollowTheCursor) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(0, label->characterCount()), QString::number(state().score));
     EXPECT_EQ(heard().back().event, QAccessible::Focus);
-    EXPECT_EQ(heard().back().description, score);
+    EXPECT_TRUE(summary.match(heard().back().description).hasMatch())
+        << heard().back().description.toStdString();
     QAccessible::installUpdateHandler(nullptr);
     accessibility()->setActive(false);
 }

@@ -1,0 +1,177 @@
+// What the player's side of the board adds to clicks and keys: dragging a tile onto another
+// cell, the hint, letting go with Escape, and the word when no move is left. In process on
+// the offscreen platform.
+#include "screens/boardaccessible.h"
+#include "screens/myform.h"
+#include "support/stubs.h"
+
+#include "rules/movefinder.h"
+#include "windowkit/accessibility.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace quarnix {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A window that draws every frame at once, dealt a fixed board.
+struct gamewindow {
+    explicit gamewindow(randomsource& random) : form(random, clock) {
+        form.pacing().setframetime(0us);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.currentgame().state.warnonce = false; // no modal warning in the way
+    }
+    const gamestate& state() { return form.currentgame().state; }
+    QPoint pixel(cell at) const {
+        const twipmap& map = form.map();
+        return {static_cast<int>(map.pixels(at.column * cellsize + cellsize / 2)),
+                static_cast<int>(map.pixels(at.row * cellsize + cellsize / 2))};
+    }
+    void click(cell at) {
+        QTest::mouseClick(form.area(), Qt::LeftButton, Qt::NoModifier, pixel(at));
+    }
+    void drag(cell from, cell to) {
+        QTest::mousePress(form.area(), Qt::LeftButton, Qt::NoModifier, pixel(from));
+        QTest::mouseMove(form.area(), pixel(to));
+        QTest::mouseRelease(form.area(), Qt::LeftButton, Qt::NoModifier, pixel(to));
+    }
+    void key(Qt::Key k) { QTest::keyClick(&form, k); }
+    void deal() { form.findChild<QAction*>("newgame")->trigger(); }
+
+    testkit::fixedclock clock;
+    MyForm form;
+};
+
+class PlayerTest : public ::testing::Test {
+  protected:
+    PlayerTest() {
+        installaccessibility();
+        installboardaccessibility();
+    }
+    twisterrandom random{7};
+};
+
+// A tile dragged onto another cell plays exactly as clicking the two would; let go on its own
+// cell, it is a plain click. A second window, dealt the same board, is played by clicks.
+TEST_F(PlayerTest, ADragPlaysAsClickingBothCells) {
+    gamewindow dragged(random);
+    twisterrandom otherrandom{7};
+    gamewindow clicked(otherrandom);
+    dragged.deal();
+    clicked.deal();
+    ASSERT_EQ(dragged.state().board, clicked.state().board);
+    const std::optional<cellswap> legal = findmove(dragged.state().board);
+    ASSERT_TRUE(legal);
+    struct drag {
+        const char* name;
+        cell from, to;
+    };
+    const drag drags[] = {
+        {"a move that scores", legal->from, legal->to},
+        {"neighbours that line up nothing, or do", {8, 8}, {8, 7}},
+        {"onto a far cell: let go", {2, 2}, {6, 5}},
+        {"diagonal: let go", {5, 5}, {6, 6}},
+    };
+    for (const drag& d : drags) {
+        SCOPED_TRACE(d.name);
+        dragged.drag(d.from, d.to);
+        clicked.click(d.from);
+        clicked.click(d.to);
+        EXPECT_EQ(dragged.state().board, clicked.state().board);
+        EXPECT_EQ(dragged.state().score, clicked.state().score);
+        EXPECT_FALSE(dragged.state().selection.first.isset());
+        EXPECT_EQ(dragged.form.canvas().image(), clicked.form.canvas().image());
+    }
+    EXPECT_GT(dragged.state().score, 0);
+
+    // Let go where it was pressed: the cell stays selected, and the next click moves it.
+    dragged.drag({4, 4}, {4, 4});
+    EXPECT_TRUE(dragged.state().selection.first.isset());
+    dragged.click({4, 4});
+    EXPECT_FALSE(dragged.state().selection.first.isset());
+}
+
+// H marks a legal move and puts the cursor on its first cell; the next key takes the marks away.
+TEST_F(PlayerTest, TheHintMarksALegalMoveUntilTheNextKey) {
+    gamewindow game(random);
+    game.key(Qt::Key_F2);
+    game.key(Qt::Key_H);
+    const std::optional<cellswap> hint = game.form.player().hint();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint, findmove(game.state().board));
+    EXPECT_EQ(game.form.player().cursor(), hint->from);
+    EXPECT_EQ(game.form.player().news(hint->from),
+              QStringLiteral("Hint: row %1, column %2 with row %3, column %4.")
+                  .arg(hint->from.row)
+                  .arg(hint->from.column)
+                  .arg(hint->to.row)
+                  .arg(hint->to.column));
+    // Its two cells show magenta frames on the screen.
+    QImage shown(game.form.area()->size(), QImage::Format_RGB32);
+    game.form.area()->render(&shown);
+    for (const cell at : {hint->from, hint->to}) {
+        const QRect frame = game.form.cells()->hintframe(at, 1.0);
+        EXPECT_EQ(shown.pixelColor(frame.center().x(), frame.top()), QColor(255, 0, 255));
+    }
+    // The hinted move is the one Space plays from there.
+    const int before = game.state().score;
+    game.key(Qt::Key_Space);
+    EXPECT_EQ(game.form.player().hint(), std::nullopt);
+    const int dr = hint->to.row - hint->from.row;
+    game.key(dr != 0 ? Qt::Key_Down : Qt::Key_Right);
+    game.key(Qt::Key_Space);
+    EXPECT_GT(game.state().score, before);
+}
+
+TEST_F(PlayerTest, EscapeLetsGoOfTheSelectionWithoutAWord) {
+    gamewindow game(random);
+    game.key(Qt::Key_F2);
+    game.form.currentgame().state.warnonce = true;
+    game.click({3, 3});
+    ASSERT_TRUE(game.state().selection.first.isset());
+    game.key(Qt::Key_Escape);
+    EXPECT_FALSE(game.state().selection.first.isset());
+    EXPECT_TRUE(game.state().warnonce); // no warning was shown
+    game.click({3, 5});                 // a first click again, not a second one two cells away
+    EXPECT_TRUE(game.state().selection.first.isset());
+}
+
+// A board dealt with no legal move: the word shows beside the board and is said; the next
+// deal takes it away.
+TEST_F(PlayerTest, ABoardWithoutAMoveSaysSoUntilTheNextDeal) {
+    testkit::scriptedrandom dead;
+    std::vector<int> stripes; // diagonal stripes of seven kinds: no run, and no swap makes one
+    for (int r = 0; r < boardcells; ++r) {
+        for (int c = 0; c < boardcells; ++c) {
+            stripes.push_back((r + c) % tilekinds + 1);
+        }
+    }
+    dead.queuekinds(stripes);
+    dead.replay({1, 2, 3, 4, 5, 6, 7, 1, 2}); // then boards that have moves
+    gamewindow game(dead);
+    const QLabel* word = game.form.findChild<QLabel*>("nomoves");
+    ASSERT_NE(word, nullptr);
+    EXPECT_FALSE(word->isVisible());
+    game.key(Qt::Key_F2);
+    ASSERT_TRUE(legalmoves(game.state().board).empty());
+    EXPECT_TRUE(word->isVisible());
+    EXPECT_TRUE(word->text().contains("No moves left"));
+    EXPECT_TRUE(word->text().contains("F2"));
+    EXPECT_TRUE(game.form.player().boardnews().contains("No moves left"));
+    EXPECT_FALSE(word->geometry().intersects(game.form.cells()->cellrect({1, 1}).united(
+        game.form.cells()->cellrect({8, 8})))); // no tile hidden
+    game.key(Qt::Key_H);
+    EXPECT_EQ(game.form.player().hint(), std::nullopt);
+    game.key(Qt::Key_F2);
+    ASSERT_FALSE(legalmoves(game.state().board).empty());
+    EXPECT_FALSE(word->isVisible());
+}
+
+} // namespace
+} // namespace quarnix
