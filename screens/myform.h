@@ -3,10 +3,10 @@
 
 #include "boardarea.h"
 #include "cellgrid.h"
-#include "scorefile.h"
 
 #include "drawing/pacedview.h"
 #include "drawing/screenview.h"
+#include "files/scorefile.h"
 #include "rules/game.h"
 #include "windowkit/twips.h"
 
