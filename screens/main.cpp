@@ -4,12 +4,13 @@
 #include "systemclock.h"
 
 #include "files/bitmapfile.h"
+#include "health/environment.h"
+#include "health/fatalreport.h"
 #include "texts/translations.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/appicon.h"
 #include "windowkit/controls.h"
-#include "windowkit/environment.h"
-#include "windowkit/fatalreport.h"
+#include "windowkit/fatalbox.h"
 
 #include <QApplication>
 #include <optional>
@@ -31,6 +32,7 @@ std::string declaredsize(const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    quarnix::setfatalbox(quarnix::showfatalbox); // shows once the application is made
     quarnix::preparestart(); // before Qt opens anything or reads QT_SCALE_FACTOR
     quarnix::setfiledescriber(declaredsize);
     quarnix::installqtfatalhandler();

@@ -1,7 +1,7 @@
 #include "readscores.h"
 
 #include "files/scorereader.h"
-#include "windowkit/fatalreport.h"
+#include "health/fatalreport.h"
 
 namespace quarnix {
 
