@@ -11,9 +11,10 @@
 // given), "presents" (changes that reached the screen, one per distinct server time),
 // "gapmedian", "gap95", "gapmax" (ms between presents), "pixels" (damaged pixels in all),
 // "gamecpu" and "xcpu" (ms of CPU used by the game and by the X server meanwhile).
+#include "xdamage.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
-#include <xcb/xfixes.h>
 #include <xcb/xtest.h>
 
 #include <algorithm>
@@ -64,10 +65,10 @@ struct present {
 };
 
 // Takes the damage events that have arrived, one present per distinct server time.
-void drain(xcb_connection_t* x, uint8_t damagebase, std::vector<present>* into) {
+void drain(const quarnix::damageconnection& watched, std::vector<present>* into) {
     xcb_timestamp_t last = 0;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
-        if ((event->response_type & 0x7f) == damagebase + XCB_DAMAGE_NOTIFY && into != nullptr) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(watched.x)) {
+        if ((event->response_type & 0x7f) == watched.notify && into != nullptr) {
             const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             const long area = static_cast<long>(notify->area.width) * notify->area.height;
             if (into->empty() || notify->timestamp != last) {
@@ -114,18 +115,12 @@ int main(int argc, char** argv) {
     const double stillms = argc > 8 ? std::atof(argv[8]) : 300;
     const double boundms = argc > 9 ? std::atof(argv[9]) : 30000;
 
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x) != 0) {
-        std::fprintf(stderr, "movetimer: no X display\n");
+    const std::optional<quarnix::damageconnection> watched =
+        quarnix::connectwithdamage("movetimer");
+    if (!watched) {
         return 2;
     }
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
-    if (damage == nullptr || damage->present == 0) {
-        std::fprintf(stderr, "movetimer: the X server has no Damage extension\n");
-        return 2;
-    }
-    std::free(xcb_xfixes_query_version_reply(x, xcb_xfixes_query_version(x, 5, 0), nullptr));
-    std::free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
+    xcb_connection_t* x = watched->x;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const xcb_damage_damage_t watch = xcb_generate_id(x);
     xcb_damage_create(x, watch, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
@@ -133,7 +128,7 @@ int main(int argc, char** argv) {
     // The first press selects; its outline is drawn before the clock starts.
     click(x, root, x1, y1);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    drain(x, damage->first_event, nullptr);
+    drain(*watched, nullptr);
 
     double gamebefore = cpums(gamepid), xbefore = cpums(xpid);
     clock_type::time_point start = clock_type::now();
@@ -142,7 +137,7 @@ int main(int argc, char** argv) {
     if (then) {
         // The move is playing once its first change shows: the third press comes then.
         while (presents.empty()) {
-            drain(x, damage->first_event, &presents);
+            drain(*watched, &presents);
             if (millis(clock_type::now() - start) > boundms) {
                 std::fprintf(stderr, "movetimer: the move did not start\n");
                 return 1;
@@ -156,7 +151,7 @@ int main(int argc, char** argv) {
         click(x, root, x3, y3);
     }
     while (true) {
-        drain(x, damage->first_event, &presents);
+        drain(*watched, &presents);
         const clock_type::time_point now = clock_type::now();
         if (!presents.empty() && millis(now - presents.back().at) >= stillms) {
             break;

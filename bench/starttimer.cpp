@@ -8,10 +8,11 @@
 //
 // Prints one line: "mapped <ms> final <ms> presents <n> drawn <pixels> pid <pid>"; the game
 // is left running. Exits 1 if the window does not map, or does not stay still, within 20 s.
+#include "xdamage.h"
+
 #include <xcb/damage.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
-#include <xcb/xfixes.h>
 
 #include <chrono>
 #include <cstdio>
@@ -96,18 +97,12 @@ int main(int argc, char** argv) {
     }
     const std::string name = argv[1];
     const double stillms = std::atof(argv[2]);
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x) != 0) {
-        std::fprintf(stderr, "starttimer: no X display\n");
+    const std::optional<quarnix::damageconnection> watched =
+        quarnix::connectwithdamage("starttimer");
+    if (!watched) {
         return 2;
     }
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
-    if (damage == nullptr || damage->present == 0) {
-        std::fprintf(stderr, "starttimer: the X server has no Damage extension\n");
-        return 2;
-    }
-    std::free(xcb_xfixes_query_version_reply(x, xcb_xfixes_query_version(x, 5, 0), nullptr));
-    std::free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
+    xcb_connection_t* x = watched->x;
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
@@ -139,7 +134,7 @@ int main(int argc, char** argv) {
                     lastchange = clock_type::now();
                     last = mapped;
                 }
-            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            } else if (type == watched->notify) {
                 const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
                 xcb_damage_subtract(x, notify->damage, XCB_NONE, XCB_NONE);
                 xcb_flush(x);

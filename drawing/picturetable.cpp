@@ -3,7 +3,7 @@
 #include "drawing/picturechecksum.h"
 #include "drawing/shippedpictures.h"
 #include "files/bitmapfile.h"
-#include "windowkit/fatalreport.h"
+#include "health/fatalreport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "bitmapfile.h"
 
-#include "bmpheader.h"
 #include "regularfile.h"
 
 #include <QBuffer>
@@ -32,6 +31,17 @@ bool readupto(regularfile& file, QByteArray& bytes, std::int64_t total, std::str
         }
     }
     return true;
+}
+
+// Opens the file and reads its start, as much of it as any BMP header takes; nothing, with
+// `problem` set, when either fails.
+std::optional<regularfile> openwithstart(const std::string& path, QByteArray& bytes,
+                                         std::string& problem) {
+    std::optional<regularfile> file = regularfile::open(path, problem);
+    if (file && !readupto(*file, bytes, std::min(file->size(), bmpheaderbytes), problem)) {
+        file.reset();
+    }
+    return file;
 }
 
 // The header as read at the start of the file, or nothing with `problem` set.
@@ -70,12 +80,9 @@ std::optional<QImage> decode(QByteArray bytes, const bmpheader& header, std::str
 } // namespace
 
 std::optional<QImage> loadbitmap(const std::string& path, std::string& problem) {
-    std::optional<regularfile> file = regularfile::open(path, problem);
-    if (!file) {
-        return std::nullopt;
-    }
     QByteArray bytes;
-    if (!readupto(*file, bytes, std::min(file->size(), bmpheaderbytes), problem)) {
+    std::optional<regularfile> file = openwithstart(path, bytes, problem);
+    if (!file) {
         return std::nullopt;
     }
     const std::optional<bmpheader> header = usableheader(bytes, problem);
@@ -94,6 +101,14 @@ std::optional<QImage> decodebitmap(QByteArray bytes, std::string& problem) {
         return std::nullopt;
     }
     return decode(std::move(bytes), *header, problem);
+}
+
+std::optional<bmpheader> readbmpheader(const std::string& path, std::string& problem) {
+    QByteArray start;
+    if (!openwithstart(path, start, problem)) {
+        return std::nullopt;
+    }
+    return parsebmpheader(start, problem);
 }
 
 } // namespace quarnix

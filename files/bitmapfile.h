@@ -1,6 +1,8 @@
 // Reading a tile picture: a BMP file, calmly whatever its header claims.
 #pragma once
 
+#include "bmpheader.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <optional>
@@ -15,5 +17,9 @@ std::optional<QImage> loadbitmap(const std::string& path, std::string& problem);
 
 // The same for the bytes of a whole BMP file.
 std::optional<QImage> decodebitmap(QByteArray bytes, std::string& problem);
+
+// Reads only the header of a BMP file: what it declares, whether the game can hold that or
+// not, or nothing with `problem` set. For telling what a file holds ("2048 x 2048").
+std::optional<bmpheader> readbmpheader(const std::string& path, std::string& problem);
 
 } // namespace quarnix

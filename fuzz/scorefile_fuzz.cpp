@@ -1,5 +1,5 @@
 // Arbitrary bytes as score.txt: a five-entry table or the reason there is none, never a crash.
-#include "screens/scorefile.h"
+#include "files/scorefile.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "formscore.h"
 
-#include "names.h"
 #include "readscores.h"
 
+#include "files/scorenames.h"
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/controls.h"

@@ -3,7 +3,7 @@
 // QDialog::finished.
 #pragma once
 
-#include "scorefile.h"
+#include "files/scorefile.h"
 
 #include <QDialog>
 #include <QListWidget>

@@ -3,19 +3,16 @@
 #include "myform.h"
 #include "systemclock.h"
 
-#include "files/bmpheader.h"
-#include "files/regularfile.h"
+#include "files/bitmapfile.h"
+#include "health/environment.h"
+#include "health/fatalreport.h"
 #include "texts/translations.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/appicon.h"
 #include "windowkit/controls.h"
-#include "windowkit/environment.h"
-#include "windowkit/fatalreport.h"
+#include "windowkit/fatalbox.h"
 
 #include <QApplication>
-#include <QByteArray>
-#include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -25,15 +22,7 @@ namespace {
 // The size a picture's header declares, for the report that memory ran short loading it.
 std::string declaredsize(const std::string& file) {
     std::string problem;
-    std::optional<quarnix::regularfile> opened = quarnix::regularfile::open(file, problem);
-    if (!opened) {
-        return {};
-    }
-    QByteArray start(quarnix::bmpheaderbytes, '\0');
-    const std::int64_t got =
-        opened->read(start.data(), static_cast<std::size_t>(start.size()), problem);
-    const std::optional<quarnix::bmpheader> header = quarnix::parsebmpheader(
-        start.left(static_cast<qsizetype>(std::max<std::int64_t>(got, 0))), problem);
+    const std::optional<quarnix::bmpheader> header = quarnix::readbmpheader(file, problem);
     if (!header) {
         return {};
     }
@@ -43,6 +32,7 @@ std::string declaredsize(const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    quarnix::setfatalbox(quarnix::showfatalbox); // shows once the application is made
     quarnix::preparestart(); // before Qt opens anything or reads QT_SCALE_FACTOR
     quarnix::setfiledescriber(declaredsize);
     quarnix::installqtfatalhandler();

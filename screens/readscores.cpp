@@ -1,43 +1,17 @@
 #include "readscores.h"
 
-#include "files/regularfile.h"
-#include "windowkit/fatalreport.h"
-
-#include <vector>
+#include "files/scorereader.h"
+#include "health/fatalreport.h"
 
 namespace quarnix {
 
 void readscores(scoretable& table) {
-    const char* const path = "score.txt";
     std::string problem;
-    std::optional<regularfile> file = regularfile::open(path, problem);
-    if (!file) {
-        reportfatal(path, problem);
+    const std::optional<scoretable> read = readscorefile(scorefilepath, problem);
+    if (!read) {
+        reportfatal(scorefilepath, problem);
     }
-    // Read a chunk at a time, and only as far as the ten fields go.
-    std::vector<char> chunk(64 * 1024);
-    std::int64_t filled = 0;
-    std::int64_t next = 0;
-    bool readfailed = false;
-    const scoreparse parsed = parsescores([&]() -> int {
-        if (next == filled) {
-            next = 0;
-            filled = readfailed ? 0 : file->read(chunk.data(), chunk.size(), problem);
-            if (filled <= 0) {
-                readfailed = readfailed || filled < 0;
-                filled = 0;
-                return -1;
-            }
-        }
-        return static_cast<unsigned char>(chunk[static_cast<std::size_t>(next++)]);
-    });
-    if (readfailed) {
-        reportfatal(path, problem);
-    }
-    if (!parsed.table) {
-        reportfatal(path, parsed.problem);
-    }
-    table = *parsed.table;
+    table = *read;
 }
 
 } // namespace quarnix

@@ -1,7 +1,7 @@
 // Reading the score table from "score.txt" in the working folder.
 #pragma once
 
-#include "scorefile.h"
+#include "files/scorefile.h"
 
 namespace quarnix {
 

@@ -12,9 +12,10 @@ declare -A below=(
   [rules]=""
   [files]=""
   [texts]=""
-  [windowkit]="texts"
-  [drawing]="rules files texts windowkit"
-  [screens]="rules files texts windowkit drawing"
+  [health]=""
+  [windowkit]="texts health"
+  [drawing]="rules files texts health windowkit"
+  [screens]="rules files texts health windowkit drawing"
   [tools/tileart]="drawing"
 )
 bad=0

@@ -58,19 +58,25 @@ lowestfree() {
 
 # How each case starts the game, in its folder, in the background: sets `pid`. Cores are allowed
 # as far as the hard limit lets, so that an abort would leave one to find.
-launch() { # launch [shell words run in the case's folder before the game]...
-  (cd "$work" && ulimit -Sc "$(ulimit -Hc)" && eval "$*") &
+launch() { # launch <one of the ways to start below> [its arguments]...
+  (cd "$work" && ulimit -Sc "$(ulimit -Hc)" && "$@") &
   pid=$!
 }
-# The standard streams a case gives the game.
-plain='exec ./quarnix 2>"$work.stderr"'
-# Standard error a pipe whose reader has gone: the write end alone is handed on.
+# The ways to start the game, each run in the case's folder. `plain`: standard error to a file.
+plain() { exec ./quarnix 2>"$work.stderr"; }
+withlimit() { ulimit -n "$1" && plain; } # withlimit <descriptors>
+withenv() { export "$1" && plain; }      # withenv <NAME=value>
+# Standard error a pipe whose reader has gone: the write end alone is handed on; and no
+# XDG_RUNTIME_DIR.
 goneerror() {
   mkfifo "$root/pipe"
   exec {both}<>"$root/pipe" {writer}>"$root/pipe"
   exec {both}<&-
   rm "$root/pipe"
+  exec env -u XDG_RUNTIME_DIR ./quarnix 2>&"$writer"
 }
+closederror() { exec ./quarnix 2>&-; }
+closedstreams() { exec ./quarnix <&- >&- 2>&-; }
 
 # What each case does once the game is started (nothing, a deal, or a lowered limit then a deal).
 trigger_none() { :; }
@@ -96,22 +102,22 @@ prepare_large() { # eight valid pictures of 2048 x 2048
   for p in drugs/*.bmp; do cp blank.bmp "$p"; done
 }
 
-# case # folder # how it starts # trigger # status # report line (extended regex; - for none to
-# see) # box shown
+# case # folder # how it starts (a way above and its arguments) # trigger # status # report line
+# (extended regex; - for none to see) # box shown
 cases=(
-  "stderr read by nobody, no XDG_RUNTIME_DIR, picture missing # missing # goneerror; exec env -u XDG_RUNTIME_DIR ./quarnix 2>&\$writer # deal # 1 # - # yes"
-  "stderr closed, picture missing # missing # exec ./quarnix 2>&- # deal # 1 # - # yes"
-  "all three standard streams closed, picture missing # missing # exec ./quarnix <&- >&- 2>&- # deal # 1 # - # yes"
-  "ulimit -n 8 # none # ulimit -n 8; $plain # none # 1 # ^Quarnix: too few file descriptors: the limit is 8, Quarnix needs at least [0-9]+$ # no"
-  "ulimit -n 9, picture missing # missing # ulimit -n 9; $plain # none # 1 # ^Quarnix: too few file descriptors: the limit is 9, Quarnix needs at least [0-9]+$ # no"
-  "descriptors used up while playing # none # $plain # nodescriptors # 1 # ^Quarnix: too few file descriptors: the limit is [0-9]+, Quarnix needs at least [0-9]+$ # yes"
-  "memory used up by eight 2048 x 2048 pictures # large # $plain # nomemory # 1 # ^Quarnix: not enough memory to (load drugs/[a-z0-9]+.bmp \(2048 × 2048\)|go on)$ # yes"
-  "QT_QPA_PLATFORM=bogus with a display # none # QT_QPA_PLATFORM=bogus $plain # none # 1 # ^Quarnix: the platform \"bogus\" cannot be loaded: .*\"bogus\".*$ # no"
-  "QT_SCALE_FACTOR=0 # none # QT_SCALE_FACTOR=0 $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=0 gives a pixel ratio of 0: it must be a finite number above 0$ # no"
-  "QT_SCALE_FACTOR=nan # none # QT_SCALE_FACTOR=nan $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=nan gives a pixel ratio of nan: .*$ # no"
-  "QT_SCALE_FACTOR=-1 # none # QT_SCALE_FACTOR=-1 $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-1 gives a pixel ratio of -1: .*$ # no"
-  "QT_SCALE_FACTOR=inf # none # QT_SCALE_FACTOR=inf $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=inf gives a pixel ratio of inf: .*$ # no"
-  "QT_SCALE_FACTOR=-inf # none # QT_SCALE_FACTOR=-inf $plain # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-inf gives a pixel ratio of -inf: .*$ # no"
+  "stderr read by nobody, no XDG_RUNTIME_DIR, picture missing # missing # goneerror # deal # 1 # - # yes"
+  "stderr closed, picture missing # missing # closederror # deal # 1 # - # yes"
+  "all three standard streams closed, picture missing # missing # closedstreams # deal # 1 # - # yes"
+  "ulimit -n 8 # none # withlimit 8 # none # 1 # ^Quarnix: too few file descriptors: the limit is 8, Quarnix needs at least [0-9]+$ # no"
+  "ulimit -n 9, picture missing # missing # withlimit 9 # none # 1 # ^Quarnix: too few file descriptors: the limit is 9, Quarnix needs at least [0-9]+$ # no"
+  "descriptors used up while playing # none # plain # nodescriptors # 1 # ^Quarnix: too few file descriptors: the limit is [0-9]+, Quarnix needs at least [0-9]+$ # yes"
+  "memory used up by eight 2048 x 2048 pictures # large # plain # nomemory # 1 # ^Quarnix: not enough memory to (load drugs/[a-z0-9]+.bmp \(2048 × 2048\)|go on)$ # yes"
+  "QT_QPA_PLATFORM=bogus with a display # none # withenv QT_QPA_PLATFORM=bogus # none # 1 # ^Quarnix: the platform \"bogus\" cannot be loaded: .*\"bogus\".*$ # no"
+  "QT_SCALE_FACTOR=0 # none # withenv QT_SCALE_FACTOR=0 # none # 1 # ^Quarnix: QT_SCALE_FACTOR=0 gives a pixel ratio of 0: it must be a finite number above 0$ # no"
+  "QT_SCALE_FACTOR=nan # none # withenv QT_SCALE_FACTOR=nan # none # 1 # ^Quarnix: QT_SCALE_FACTOR=nan gives a pixel ratio of nan: .*$ # no"
+  "QT_SCALE_FACTOR=-1 # none # withenv QT_SCALE_FACTOR=-1 # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-1 gives a pixel ratio of -1: .*$ # no"
+  "QT_SCALE_FACTOR=inf # none # withenv QT_SCALE_FACTOR=inf # none # 1 # ^Quarnix: QT_SCALE_FACTOR=inf gives a pixel ratio of inf: .*$ # no"
+  "QT_SCALE_FACTOR=-inf # none # withenv QT_SCALE_FACTOR=-inf # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-inf gives a pixel ratio of -inf: .*$ # no"
 )
 
 # Under AddressSanitizer the runtime keeps descriptors and vast address space of its own, so a
@@ -132,7 +138,8 @@ for entry in "${cases[@]}"; do
   : >"$(errors)"
   gamewindow=none
   since=$(ms)
-  launch "$how"
+  read -ra start <<<"$how"
+  launch "${start[@]}"
   "trigger_$trigger" "$name"
   # Without a box the game must end by itself: a box nobody answers would keep it running.
   if [ "$box" = yes ]; then
@@ -156,7 +163,7 @@ done
 # Tiny and huge valid ratios: the window shows whole on the screen.
 for factor in 0.25 4; do
   fresh "ratio-$factor"
-  launch "QT_SCALE_FACTOR=$factor $plain"
+  launch withenv "QT_SCALE_FACTOR=$factor"
   w=$(findwindow Quarnix "$pid") || fail "QT_SCALE_FACTOR=$factor: the game window did not show"
   read -r x y width height < <(windowgeometry "$w")
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "${screensize%x*}" ] &&
@@ -194,7 +201,7 @@ fullmode=$(xrandr | awk '/\*/ {print $1; exit}')
 xrandr --output "$output" --off 2>/dev/null || true
 xrandr | grep -q "^$output connected [0-9]" && fail "the output stayed on"
 fresh randr
-launch "$plain"
+launch plain
 w=$(findwindow Quarnix "$pid") || fail "no game window with the output off"
 xrandr --output "$output" --auto
 area=$(clientarea "$w" "^207 [0-9]+ 958 [0-9]+$") || fail "the window did not keep its size once the output came on: $area"

@@ -1,6 +1,9 @@
-// The checks of a BMP header made before any pixel is decoded.
+// The checks of a BMP header made before any pixel is decoded, and the header read from a file.
+#include "files/bitmapfile.h"
 #include "files/bmpheader.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -67,6 +70,32 @@ TEST(BmpDeclared, BoundsTheSizeAndSaysHowMuchOfTheFileThePictureNeeds) {
     QByteArray runlength = bmpfile(5792, 5792, 8, 54, 10);
     qToLittleEndian(std::uint32_t{1}, runlength.data() + 30); // RLE8: 64 bytes in all
     EXPECT_NE(bmpsizeproblem(parsed(runlength)), "");
+}
+
+// For the report that memory ran short: what a file declares, even a picture too large to load,
+// from its header alone.
+TEST(BmpHeaderFile, TellsWhatAFileDeclaresOrWhyItCannot) {
+    QTemporaryDir folder;
+    const auto written = [&](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path.toStdString();
+    };
+    std::string problem;
+    const std::optional<bmpheader> huge =
+        readbmpheader(written("huge.bmp", bmpfile(5792, -4096, 24, 54, 16)), problem);
+    ASSERT_TRUE(huge) << problem;
+    EXPECT_EQ(huge->width, 5792);
+    EXPECT_EQ(huge->height, 4096);
+
+    EXPECT_FALSE(readbmpheader(written("text.bmp", "a,1\r\nb,2\r\n"), problem));
+    EXPECT_EQ(problem, "does not start with a BMP header");
+    EXPECT_FALSE(readbmpheader(folder.filePath(QStringLiteral("none.bmp")).toStdString(), problem));
+    EXPECT_EQ(problem.rfind("cannot be opened", 0), 0u) << problem;
+    EXPECT_FALSE(readbmpheader(folder.path().toStdString(), problem));
+    EXPECT_EQ(problem, "is not a regular file: it is a folder");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // check the file and the problem without ending the test program.
 #pragma once
 
-#include "windowkit/fatalreport.h"
+#include "health/fatalreport.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,5 @@
-// Text from the score file as the windows show it.
+// The text of the score file's names: the file has no declared encoding, so its bytes are
+// turned into text here, with the rest of its format.
 #pragma once
 
 #include <QString>

@@ -1,7 +1,8 @@
-// The start-up checks and the fatal report under scarce descriptors and memory. What ends the
-// program runs in a child process (a death test), so each case starts from a clean state.
-#include "windowkit/environment.h"
-#include "windowkit/fatalreport.h"
+// The start-up checks, the fatal report under scarce descriptors and memory, and the game's own
+// report: its line, then the box it was given. What ends the program runs in a child process (a
+// death test), so each case starts from a clean state.
+#include "health/environment.h"
+#include "health/fatalreport.h"
 
 #include <array>
 #include <cerrno>
@@ -233,6 +234,32 @@ TEST(ReportDeathTest, AFileProblemWithRoomToSpareStaysAFileProblem) {
         child(), ::testing::ExitedWithCode(1),
         "^\\[drugs/lsd.bmp\\] cannot be opened: No such file or directory, a descriptor left, "
         "memory left\n$");
+}
+
+// The game's handler, with the box it may be given standing in for the window kit's.
+TEST(ReportDeathTest, TheGamesReportWritesItsLineThenShowsTheBoxItWasGiven) {
+    struct reportcase {
+        const char* file;
+        bool box;
+        const char* output;
+    };
+    const reportcase cases[] = {
+        {"drugs/lsd.bmp", true,
+         "^Quarnix: drugs/lsd.bmp: is cut short\n\\[box\\] drugs/lsd.bmp: is cut short\n$"},
+        {"", true, "^Quarnix: is cut short\n\\[box\\] is cut short\n$"},
+        {"drugs/lsd.bmp", false, "^Quarnix: drugs/lsd.bmp: is cut short\n$"},
+    };
+    for (const reportcase& c : cases) {
+        const auto child = [&] {
+            if (c.box) {
+                setfatalbox([](const std::string& message) {
+                    std::fprintf(stderr, "[box] %s\n", message.c_str());
+                });
+            }
+            reportfatal(c.file, "is cut short");
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(1), c.output) << c.file << c.box;
+    }
 }
 
 [[noreturn]] void runsout() noexcept(false) {

@@ -9,7 +9,7 @@ namespace quarnix {
 
 // Receives the failing file and what is wrong with it; the file is empty when the cause is no
 // one file's (too few descriptors, say). The game's handler writes a line to standard error
-// and shows a message box; tests may put their own in its place.
+// and shows the report's box; tests may put their own in its place.
 using fatalhandler = std::function<void(const std::string& file, const std::string& problem)>;
 
 // Reports through the current handler, then ends the program with exit status 1, with no core
@@ -22,8 +22,14 @@ using fatalhandler = std::function<void(const std::string& file, const std::stri
 // Installs a handler and returns the one it replaces.
 fatalhandler setfatalhandler(fatalhandler handler);
 
-// The game's own handler: standard error, then a modal message box if there is a screen.
+// The game's own handler: standard error, then the report's box if one was given.
 void showfatal(const std::string& file, const std::string& problem);
+
+// Shows the report's message ("drugs/lsd.bmp: cannot be opened: ...") to the player once its
+// line is written, and returns when the player has read it. The window kit gives the box at
+// start; until then, and in programs without windows, the line alone is the report.
+using fatalbox = std::function<void(const std::string& message)>;
+void setfatalbox(fatalbox box);
 
 // Tells what a file holds, for the report that memory ran short while loading it: "2048 × 2048"
 // for a picture, say, or empty.

@@ -1,5 +1,5 @@
 // The score file's format, without any file: fields, records, numbers and their list text.
-#include "screens/scorefile.h"
+#include "files/scorefile.h"
 
 #include <cfloat>
 #include <gtest/gtest.h>

@@ -1,14 +1,7 @@
 #include "fatalreport.h"
 
-#include "messagebox.h"
-
-#include "texts/playertexts.h"
-
-#include <QApplication>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QThread>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -32,6 +25,11 @@ fatalhandler& currenthandler() {
 filedescriber& currentdescriber() {
     static filedescriber describer;
     return describer;
+}
+
+fatalbox& currentbox() {
+    static fatalbox box;
+    return box;
 }
 
 // Address space kept for the report's box: mapped but never touched, so it costs no memory.
@@ -130,16 +128,13 @@ void showfatal(const std::string& file, const std::string& problem) {
     const std::string message = file.empty() ? problem : file + ": " + problem;
     std::fflush(stderr);
     writeerrorline("Quarnix: " + message);
-    // The box only from the thread that runs the windows: from another (an uncaught error
-    // in one of Qt's own threads), the line alone.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (qobject_cast<const QApplication*>(application) != nullptr &&
-        QThread::currentThread() == application->thread()) {
-        QMessageBox box(QMessageBox::Critical, texts::fataltitle(), QString::fromStdString(message),
-                        QMessageBox::Ok);
-        preparemessagebox(box);
-        box.exec();
+    if (const fatalbox& box = currentbox()) {
+        box(message);
     }
+}
+
+void setfatalbox(fatalbox box) {
+    currentbox() = std::move(box);
 }
 
 std::string descriptorshortage(long limit) {

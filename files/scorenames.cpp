@@ -1,4 +1,4 @@
-#include "names.h"
+#include "scorenames.h"
 
 #include <QStringDecoder>
 
