@@ -13,6 +13,7 @@ namespace {
 
 const QColor cursoryellow(255, 255, 0);
 const QColor hintmagenta(255, 0, 255);
+const QColor selectedwhite(255, 255, 255);
 
 // A frame `width` device pixels wide along the inside of `frame`.
 void paintframe(QPainter& painter, const QRect& frame, int width, const QColor& colour) {
@@ -89,7 +90,8 @@ void cellgrid::placemask() {
     setMask(bands);
 }
 
-// The hint inside the cursor, so that both show on the one cell.
+// The hint, and the mark of a selected cell under the cursor, inside the cursor's frame, so
+// that both show on the one cell.
 void cellgrid::paintEvent(QPaintEvent*) {
     const std::optional<cell> cursor = side_.cursor();
     const std::optional<cellswap> hint = side_.hint();
@@ -101,6 +103,11 @@ void cellgrid::paintEvent(QPaintEvent*) {
     painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
     if (cursor) {
         paintframe(painter, cursorframe(*cursor, ratio), framepixels, cursoryellow);
+        // The selection's thin white outline hugs the yellow frame: a second white frame
+        // inside it keeps a selected cell plain to see under the cursor.
+        if (side_.isselected(*cursor)) {
+            paintframe(painter, hintframe(*cursor, ratio), framepixels, selectedwhite);
+        }
     }
     if (hint) {
         for (const cell at : {hint->from, hint->to}) {

@@ -33,7 +33,8 @@ class cellgrid final : public QWidget {
     // device pixels to a logical pixel: 2 device pixels wide in yellow, just inside the cell's
     // edge, inside any white or blue outline on its border.
     QRect cursorframe(cell at, double ratio) const;
-    // A hinted cell's frame, in magenta just inside where the cursor's would be.
+    // A hinted cell's frame, in magenta just inside where the cursor's would be; a selected
+    // cell under the cursor shows a white one there.
     QRect hintframe(cell at, double ratio) const;
 
     static constexpr int framepixels = 2;

@@ -128,6 +128,7 @@ void playerside::play(const std::function<pressoutcome()>& rule, speech after) {
 void playerside::settled(const pressoutcome& outcome, speech after,
                          const std::optional<scoreshown>& scorebefore, int pointsbefore) {
     using kind = pressoutcome::kind;
+    grid_->cursormoved(); // the selection under the cursor may have changed
     const bool moved = after == speech::board || outcome.what == kind::cleared ||
                        outcome.what == kind::swappedback;
     if (moved) {
@@ -187,6 +188,7 @@ void playerside::letgo() {
         return;
     }
     clearselection(game_);
+    grid_->cursormoved();
     tellcursor();
 }
 

@@ -27,11 +27,11 @@ namespace {
 
 using pictureset = std::array<QImage, quarnix::picturekinds>;
 
-// The cell's inside, leaving out the outline a selection may have drawn on its edge and the
-// keyboard cursor's frame just inside it.
+// The cell's inside, leaving out the outline a selection may have drawn on its edge, and the
+// keyboard cursor's frame and the marks inside it.
 bool sameinside(const QImage& shot, int left, int top, const QImage& picture) {
     const int size = picture.width();
-    constexpr int edge = 3;
+    constexpr int edge = 7;
     for (int y = edge; y < size - edge; ++y) {
         for (int x = edge; x < size - edge; ++x) {
             const QPoint at(left + x, top + y);

@@ -129,6 +129,25 @@ TEST_F(PlayerTest, TheHintMarksALegalMoveUntilTheNextKey) {
     EXPECT_GT(game.state().score, before);
 }
 
+// Under the cursor, a selected cell shows a white frame inside the yellow one, at every scale.
+TEST_F(PlayerTest, ASelectedCellStaysPlainUnderTheCursor) {
+    gamewindow game(random);
+    game.key(Qt::Key_F2);
+    game.key(Qt::Key_Right); // the cursor shows on (1, 1)
+    const auto inner = [&] {
+        QImage shown(game.form.area()->size(), QImage::Format_RGB32);
+        game.form.area()->render(&shown);
+        const QRect frame = game.form.cells()->hintframe({1, 1}, 1.0);
+        return shown.pixelColor(frame.center().x(), frame.top());
+    };
+    const QColor unselected = inner();
+    game.key(Qt::Key_Space);
+    ASSERT_TRUE(game.state().selection.first.isset());
+    EXPECT_EQ(inner(), QColor(Qt::white));
+    game.key(Qt::Key_Escape);
+    EXPECT_EQ(inner(), unselected);
+}
+
 TEST_F(PlayerTest, EscapeLetsGoOfTheSelectionWithoutAWord) {
     gamewindow game(random);
     game.key(Qt::Key_F2);
