@@ -80,6 +80,63 @@ keyed=$(readboard keyed) || fail "a cell after the keyboard move matches no pict
   fail "no cursor frame at the second cell: $(pixelat "$shots/keyed.png" $((x2 - 40 + 1)) "$y2")"
 after=$keyed
 
+# Deals until the board shown has a legal move; sets `after` to the board read.
+withmove() {
+  for attempt in 1 2 3 4 5; do
+    echo "$after" | grep -q '^move [0-9]' && return 0
+    before=$(look $client)
+    xdotool key F2
+    settlescreen "$before" $client || fail "the board did not settle after F2"
+    after=$(readboard "redealt$attempt") || fail "a dealt cell matches no picture"
+  done
+  fail "five boards in a row had no legal move"
+}
+
+step "H marks a legal move and puts the cursor on it"
+withmove
+read -r _ x1 y1 x2 y2 <<<"$(echo "$after" | grep '^move')"
+before=$(look $client)
+xdotool key h
+settlescreen "$before" $client || fail "the hint did not show"
+shot hint
+# The hint's frame lies 4 pixels inside each cell's top edge, the cursor's 1 pixel inside.
+for point in "$x1 $y1" "$x2 $y2"; do
+  read -r x y <<<"$point"
+  [ "$(pixelat "$shots/hint.png" "$x" $((y - 40 + 4)))" = "srgb(255,0,255)" ] ||
+    fail "no hint mark on the cell at $x,$y: $(pixelat "$shots/hint.png" "$x" $((y - 40 + 4)))"
+done
+[ "$(pixelat "$shots/hint.png" $((x1 - 40 + 1)) "$y1")" = "srgb(255,255,0)" ] ||
+  fail "the cursor is not on the hint's first cell"
+
+step "a move by dragging one tile onto the other ($x1,$y1) to ($x2,$y2)"
+before=$(look $client)
+xdotool mousemove "$x1" "$y1" mousedown 1 mousemove "$x2" "$y2" mouseup 1
+settlescreen "$before" $client || fail "the board did not settle after the drag"
+dragged=$(readboard dragged) || fail "a cell after the drag matches no picture"
+[ "$(echo "$dragged" | head -8)" != "$(echo "$after" | head -8)" ] || fail "the drag changed nothing"
+after=$dragged
+
+step "a drag between neighbours that lines up nothing slides back"
+read -r _ x1 y1 x2 y2 <<<"$(echo "$after" | grep '^idle')"
+[ "$x1" != none ] || fail "no swap of neighbours that lines up nothing"
+before=$(look $client)
+xdotool mousemove "$x1" "$y1" mousedown 1 mousemove "$x2" "$y2" mouseup 1
+settlescreen "$before" $client || fail "the board did not settle after the drag back"
+back=$(readboard slidback) || fail "a cell after the drag back matches no picture"
+[ "$(echo "$back" | head -8)" = "$(echo "$after" | head -8)" ] || fail "the idle drag changed the board"
+
+step "a drag onto a far cell is let go, with the warning"
+xdotool mousemove $((clientx + 2 * 80 + 40)) $((clienty + 2 * 80 + 40)) mousedown 1 \
+  mousemove $((clientx + 6 * 80 + 40)) $((clienty + 5 * 80 + 40)) mouseup 1
+warning=$(findwindow "You Messed up" "$pid") || fail "no warning for a drag onto a far cell"
+focuswindow "$warning" || fail "the warning did not take the keyboard"
+xdotool key Return
+gone "You Messed up" || fail "the warning stayed"
+focuswindow "$wid" || fail "the game window did not take the focus back"
+settlescreen "" $client || fail "the board did not settle after the warning"
+far=$(readboard letgo) || fail "a cell after the far drag matches no picture"
+[ "$(echo "$far" | head -8)" = "$(echo "$after" | head -8)" ] || fail "the far drag changed the board"
+
 step "View High Scores and back"
 openmenu alt+g
 xdotool key s
