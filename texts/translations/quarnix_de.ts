@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>%1 Steine in einer Runde abgeräumt, %2 Punkte gewonnen. Punkte: %3.</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>%1 Steine in %2 Runden abgeräumt, %3 Punkte gewonnen. Punkte: %4.</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>Zurückgetauscht: Damit kommt keine Reihe zustande.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>Tipp: Zeile %1, Spalte %2 mit Zeile %3, Spalte %4 tauschen.</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>Keine Züge mehr. Drück F2 für ein neues Spiel.</translation>
+    </message>
 </context>
 </TS>

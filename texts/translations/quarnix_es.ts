@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>Fila %1, columna %2: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>%1 fichas eliminadas en una ronda, sumas %2 puntos. Puntos: %3.</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>%1 fichas eliminadas en %2 rondas, sumas %3 puntos. Puntos: %4.</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>Intercambio deshecho: así no se alinea nada.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>Pista: intercambia fila %1, columna %2 con fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>No quedan jugadas. Pulsa F2 para una partida nueva.</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>%1 tuiles éliminées en un tour, %2 points. Score&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>%1 tuiles éliminées en %2 tours, %3 points. Score&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>Échange annulé&#xa0;: ça n&apos;aligne rien.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>Indice&#xa0;: échange ligne %1, colonne %2 avec ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>Plus aucun coup. Appuie sur F2 pour une nouvelle partie.</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>Riga %1, colonna %2: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>%1 tessere eliminate in un giro, guadagni %2 punti. Punti: %3.</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>%1 tessere eliminate in %2 giri, guadagni %3 punti. Punti: %4.</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>Scambio annullato: così non si allinea niente.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>Suggerimento: scambia riga %1, colonna %2 con riga %3, colonna %4.</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>Mosse finite. Premi F2 per una nuova partita.</translation>
+    </message>
 </context>
 </TS>

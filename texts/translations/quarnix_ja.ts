@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>%1 行 %2 列: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>1 ラウンドで %1 個消去、%2 点獲得。スコア: %3。</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>%2 ラウンドで %1 個消去、%3 点獲得。スコア: %4。</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>元に戻したよ: それじゃ何もそろわない。</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>ヒント: %1 行 %2 列と %3 行 %4 列を入れ替えてみて。</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>手詰まり！ F2 で新しいゲームへ。</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>Rij %1, kolom %2: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>%1 tegels opgeruimd in één ronde, %2 punten. Score: %3.</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>%1 tegels opgeruimd in %2 rondes, %3 punten. Score: %4.</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>Teruggewisseld: zo komt er niets op een rij.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>Tip: wissel rij %1, kolom %2 met rij %3, kolom %4.</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>Geen zetten meer. Druk op F2 voor een nieuw spel.</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>Wiersz %1, kolumna %2: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>W jednej rundzie usunięte płytki: %1, zdobyte punkty: %2. Wynik: %3.</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>Usunięte płytki: %1, rundy: %2, zdobyte punkty: %3. Wynik: %4.</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>Zamiana cofnięta: tak nic nie ułoży się w rząd.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>Podpowiedź – zamiana: wiersz %1, kolumna %2 i wiersz %3, kolumna %4.</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>Brak ruchów. Naciśnij F2, aby zacząć nową grę.</translation>
+    </message>
 </context>
 </TS>

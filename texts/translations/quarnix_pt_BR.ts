@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>Linha %1, coluna %2: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>%1 peças eliminadas em uma rodada, valendo %2 pontos. Pontos: %3.</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>%1 peças eliminadas em %2 rodadas, valendo %3 pontos. Pontos: %4.</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>Troca desfeita: assim não alinha nada.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>Dica: troque linha %1, coluna %2 com linha %3, coluna %4.</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>Acabaram as jogadas. Aperte F2 para um novo jogo.</translation>
+    </message>
 </context>
 </TS>

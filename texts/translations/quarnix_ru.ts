@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>Строка %1, столбец %2: %3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>За один раунд убрано фишек: %1, получено очков: %2. Очки: %3.</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>Убрано фишек: %1, раундов: %2, получено очков: %3. Очки: %4.</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>Обмен отменён: так ничего не встаёт в ряд.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>Подсказка — обмен: строка %1, столбец %2 и строка %3, столбец %4.</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>Ходов больше нет. Нажми F2 для новой игры.</translation>
+    </message>
 </context>
 </TS>

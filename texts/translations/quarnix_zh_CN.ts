@@ -151,5 +151,25 @@
         <source>Row %1, column %2: %3</source>
         <translation>第 %1 行，第 %2 列：%3</translation>
     </message>
+    <message>
+        <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
+        <translation>一轮消除 %1 个图块，加 %2 分。得分：%3。</translation>
+    </message>
+    <message>
+        <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
+        <translation>%2 轮共消除 %1 个图块，加 %3 分。得分：%4。</translation>
+    </message>
+    <message>
+        <source>Swapped back: that lines up nothing.</source>
+        <translation>换回去了：这样什么也连不成。</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2 with row %3, column %4.</source>
+        <translation>提示：交换第 %1 行第 %2 列和第 %3 行第 %4 列。</translation>
+    </message>
+    <message>
+        <source>No moves left. Press F2 for a new game.</source>
+        <translation>无路可走了！按 F2 开始新游戏。</translation>
+    </message>
 </context>
 </TS>
