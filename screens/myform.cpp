@@ -225,7 +225,7 @@ void MyForm::buildcontrols() {
     controls_ = {label2, shape1, shape2, shape3, label3};
     // In front of the empty label: the word that no move is left, shown only then.
     setuplabel(word_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nomovesleft(), textgreen,
-               Qt::black, plain);
+               Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 12));
     word_->setObjectName(QStringLiteral("nomoves"));
     word_->setVisible(player_.stuck());
     word_->raise();
