@@ -1,8 +1,9 @@
 #include "picturetable.h"
 
-#include "drawing/picturechecksum.h"
 #include "drawing/shippedpictures.h"
 #include "files/bitmapfile.h"
+#include "rules/gamestate.h"
+#include "tiles/fingerprint.h"
 #include "windowkit/fatalreport.h"
 
 #include <algorithm>
@@ -13,9 +14,12 @@
 
 namespace quarnix {
 
+static_assert(picturekinds == tilekinds + 1, "a row of tiles/ for every kind the rules deal");
+
 picturefiles initpictures() {
     picturefiles files;
-    std::copy(picturenames.begin(), picturenames.end(), files.begin());
+    std::transform(tiles::kinds.begin(), tiles::kinds.end(), files.begin(),
+                   [](const tiles::tilekind& kind) { return std::string(kind.picture); });
     return files;
 }
 
@@ -32,6 +36,16 @@ QImage loadorreport(const std::string& path) {
         reportfatal(path, problem);
     }
     return std::move(*image);
+}
+
+std::uint64_t fingerprintof(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    return tiles::fingerprint(rgb.width(), rgb.height(), [&rgb](int x, int y) {
+        const QRgb pixel = rgb.pixel(x, y);
+        return tiles::colour{static_cast<std::uint8_t>(qRed(pixel)),
+                             static_cast<std::uint8_t>(qGreen(pixel)),
+                             static_cast<std::uint8_t>(qBlue(pixel))};
+    });
 }
 
 // The mean difference of the colour values of two pictures of one size, out of 255.
@@ -54,8 +68,8 @@ const QImage& picturetable::picture(int kind) {
     const std::size_t index = indexof(kind);
     QImage& picture = loaded_[index];
     if (picture.isNull()) {
-        picture = loadorreport(hostpath(files_[index]));
-        shipped_[index] = picturechecksum(picture) == shippedpictures[index];
+        picture = loadorreport(tiles::hostpath(files_[index]));
+        shipped_[index] = fingerprintof(picture) == shippedpictures[index];
     }
     return picture;
 }
@@ -74,7 +88,8 @@ const QImage& picturetable::picture(int kind, double scale) {
     if (made.isNull()) {
         const QSize size(static_cast<int>(std::lround(original.width() * scale)),
                          static_cast<int>(std::lround(original.height() * scale)));
-        const int factor = std::clamp(static_cast<int>(std::ceil(scale - 1e-9)), 1, largestversion);
+        const int factor =
+            std::clamp(static_cast<int>(std::ceil(scale - 1e-9)), 1, tiles::largestversion);
         const QImage from = source(index, factor);
         made = from.size() == size
                    ? from
@@ -91,7 +106,7 @@ QImage picturetable::source(std::size_t index, int factor) {
     if (factor == 1) {
         return original;
     }
-    const std::string path = versionpath(hostpath(files_[index]), factor);
+    const std::string path = tiles::versionpath(tiles::hostpath(files_[index]), factor);
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return original; // no larger version: the picture is enlarged

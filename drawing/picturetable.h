@@ -1,13 +1,16 @@
 // The tile pictures: their file names by kind, and the decoded pictures once loaded.
 #pragma once
 
-#include "drawing/picturenames.h"
+#include "tiles/picturefiles.h"
+#include "tiles/tilekinds.h"
 
 #include <QImage>
 #include <array>
 #include <string>
 
 namespace quarnix {
+
+constexpr int picturekinds = static_cast<int>(tiles::kinds.size()); // kind 0 (an empty cell) too
 
 // File names relative to the working directory, with a backslash between folders.
 using picturefiles = std::array<std::string, picturekinds>;

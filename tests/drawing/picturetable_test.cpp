@@ -24,8 +24,9 @@ TEST(PictureFiles, NameEveryKindWithBackslashesThatBecomeFolders) {
     EXPECT_EQ(files[0], "blank.bmp");
     EXPECT_EQ(files[1], "drugs\\pot.bmp");
     EXPECT_EQ(files[7], "drugs\\2cb.bmp");
-    EXPECT_EQ(hostpath(files[3]), "drugs/heroin.bmp");
-    EXPECT_EQ(hostpath("a\\b\\c d.bmp"), "a/b/c d.bmp");
+    EXPECT_EQ(tiles::hostpath(files[3]), "drugs/heroin.bmp");
+    EXPECT_EQ(tiles::hostpath("a\\b\\c d.bmp"), "a/b/c d.bmp");
+    EXPECT_EQ(tiles::versionpath("drugs/heroin.bmp", 3), "drugs/heroin@3x.bmp");
 }
 
 TEST(PictureTable, LoadsTheGamesPicturesAt80PixelsSquare) {
