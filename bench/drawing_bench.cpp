@@ -44,7 +44,8 @@ void BM_DrawboardLoadingEachPicture(benchmark::State& s) {
         for (int r = 1; r <= boardcells; ++r) {
             for (int c = 1; c <= boardcells; ++c) {
                 std::string problem;
-                const auto picture = loadbitmap(hostpath(files[b.state.board(r, c)]), problem);
+                const auto picture =
+                    loadbitmap(tiles::hostpath(files[b.state.board(r, c)]), problem);
                 b.canvas.paintpicture(c * cellsize, r * cellsize, *picture);
             }
         }

@@ -1,7 +1,9 @@
-// The tile pictures: their file names by kind, and the decoded pictures once loaded.
+// The tile pictures: their file names by kind, every picture and its larger versions read and
+// checked once, when the table is made, and the pictures made from them for a surface's scale.
 #pragma once
 
-#include "drawing/picturenames.h"
+#include "tiles/picturefiles.h"
+#include "tiles/tilekinds.h"
 
 #include <QImage>
 #include <array>
@@ -9,26 +11,28 @@
 
 namespace quarnix {
 
+constexpr int picturekinds = static_cast<int>(tiles::kinds.size()); // kind 0 (an empty cell) too
+
 // File names relative to the working directory, with a backslash between folders.
 using picturefiles = std::array<std::string, picturekinds>;
 picturefiles initpictures();
 
-// Each picture is loaded from its file the first time its kind is drawn and kept after,
-// so a file is only needed once its kind appears and a broken one is still reported then.
+// Every file is read when the table is made, before the game window shows: a picture that
+// cannot be loaded, or a larger version that is there but cannot be read, ends the program
+// then, so drawing never fails.
 class picturetable {
   public:
-    explicit picturetable(picturefiles files) : files_(std::move(files)) {}
-    // The picture of a kind, as its file holds it; a file that cannot be loaded ends the
-    // program.
-    const QImage& picture(int kind);
+    explicit picturetable(const picturefiles& files);
+    // The picture of a kind, as its file holds it.
+    const QImage& picture(int kind) const;
     // The picture of a kind for a surface of `scale` device pixels to a pixel, at that many
     // times its size and with that pixel ratio. It is made from the smallest version with at
     // least as many pixels ("pot@2x.bmp" for a scale up to 2), reduced smoothly, so a picture is
     // never enlarged while a larger version exists; a larger version is used only while it
-    // shows the same picture as the file itself. A version that is there but cannot be read
-    // ends the program, as any picture does.
+    // shows the same picture as the file itself. Each is made once for the scale last asked
+    // for: this is the one place pictures are scaled and kept.
     const QImage& picture(int kind, double scale);
-    // Whether the picture of a kind, as far as it has been loaded, is the one the game ships.
+    // Whether the picture of a kind is the one the game ships.
     bool shipped(int kind) const;
 
     // How closely a larger version, reduced to the picture's size, must match it: the mean
@@ -36,11 +40,16 @@ class picturetable {
     static constexpr double samepicture = 6;
 
   private:
-    QImage source(std::size_t index, int versionfactor);
+    struct kindpictures {
+        QImage picture;
+        // [n]: the version at n times the size that shows the same picture; null where there is
+        // none, so the picture itself is enlarged.
+        std::array<QImage, tiles::largestversion + 1> larger;
+        bool shipped = false;
+    };
+    const kindpictures& kindof(int kind) const;
 
-    picturefiles files_;
-    std::array<QImage, picturekinds> loaded_;
-    std::array<bool, picturekinds> shipped_{};
+    std::array<kindpictures, picturekinds> kinds_;
     double scale_ = 0; // the scale the pictures below are made for
     std::array<QImage, picturekinds> scaled_;
 };

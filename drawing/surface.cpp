@@ -22,9 +22,6 @@ void surface::resize(QSize logicalsize, double pixelratio, double fit) {
     if (!image_.isNull() && samescale) {
         QPainter(&resized).drawImage(0, 0, image_);
     }
-    if (!samescale) {
-        scaledpictures_.clear();
-    }
     image_ = std::move(resized);
     // A widget is painted whole after it is resized: that paint gives the screen what is
     // drawn by then, and the comparison with this copy holds until it comes.
@@ -109,19 +106,13 @@ QRect surface::logicalcover(const QRect& device) const {
 void surface::paintpicture(int x, int y, const QImage& picture) {
     QPainter painter(&image_);
     const QPoint corner(devicepixel(x, scale()), devicepixel(y, scale()));
-    const QImage& shown = picture.devicePixelRatio() == scale() ? picture : scaled(picture);
-    painter.drawImage(QRect(corner, shown.size()), shown); // pixel for pixel, whatever its ratio
-    drawnon(QRect(corner, shown.size()));
-}
-
-const QImage& surface::scaled(const QImage& picture) {
-    QImage& kept = scaledpictures_[picture.cacheKey()];
-    if (kept.isNull()) {
-        const QSize size(static_cast<int>(std::lround(picture.width() * scale())),
-                         static_cast<int>(std::lround(picture.height() * scale())));
-        kept = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return kept;
+    const QSize size = picture.devicePixelRatio() == scale()
+                           ? picture.size()
+                           : QSize(static_cast<int>(std::lround(picture.width() * scale())),
+                                   static_cast<int>(std::lround(picture.height() * scale())));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(corner, size), picture); // device pixels, whatever its own ratio
+    drawnon(QRect(corner, size));
 }
 
 void surface::outline(int x1, int y1, int x2, int y2) {

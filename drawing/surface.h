@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
-#include <unordered_map>
 
 class QPainter;
 
@@ -31,7 +30,9 @@ class surface {
     // Fills with the background colour, discarding all earlier drawing.
     void clear();
     // Paints a picture at its own size (in logical pixels, times the fit) with its top-left
-    // corner at (x, y). A picture drawn at another size is scaled smoothly, once.
+    // corner at (x, y). A picture made for this scale (its pixel ratio is scale()) is drawn pixel
+    // for pixel; any other is scaled smoothly as it is drawn, and not kept: the game's pictures
+    // come made for the scale from the picture table, which keeps them.
     void paintpicture(int x, int y, const QImage& picture);
     void setdrawcolour(QColor colour) { drawcolour_ = colour; }
     // The one-pixel outline of the rectangle between two corners, both corners included.
@@ -53,7 +54,6 @@ class surface {
     QColor background_;
     QColor drawcolour_ = Qt::black;
     void drawnon(const QRect& device);
-    const QImage& scaled(const QImage& picture);
     bool changedsinceshown(const QRect& device) const;
     void markshown(const QRect& device);
     QRect logicalcover(const QRect& device) const;
@@ -63,7 +63,6 @@ class surface {
     double fit_ = 1.0;
     QImage image_;
     QImage shown_; // what the screen was last given
-    std::unordered_map<qint64, QImage> scaledpictures_;
     QRect damage_; // device pixels drawn on since the last present, changed or not
     QRect inked_;  // device pixels drawn on since the last clear: what a clear must wipe
 };

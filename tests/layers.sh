@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The house's floors: each folder of the game includes only the folders below it, so no
-# arrow points back up. Also the rules stay free of Qt. Prints every include that breaks the
-# order and fails if there is one.
+# arrow points back up. Also the rules and the table of tile kinds stay free of Qt. Prints
+# every include that breaks the order and fails if there is one.
 #
 #   layers.sh <source folder>
 set -euo pipefail
@@ -10,13 +10,14 @@ cd "$1"
 # folder: the folders it may include, the lowest first.
 declare -A below=(
   [rules]=""
+  [tiles]=""
   [files]=""
-  [texts]=""
+  [texts]="tiles"
   [health]=""
   [windowkit]="texts health"
-  [drawing]="rules files texts health windowkit"
-  [screens]="rules files texts health windowkit drawing"
-  [tools/tileart]="drawing"
+  [drawing]="tiles rules files texts health windowkit"
+  [screens]="tiles rules files texts health windowkit drawing"
+  [tools/tileart]="tiles"
 )
 bad=0
 for folder in "${!below[@]}"; do
@@ -33,9 +34,11 @@ for folder in "${!below[@]}"; do
     fi
   done < <(grep -rn '#include "' "$folder" --include='*.h' --include='*.cpp' --include='*.in' || true)
 done
-if grep -rn '#include *<Q' rules; then
-  echo "the rules include Qt"
-  bad=1
-fi
+for plain in rules tiles; do
+  if grep -rn '#include *<Q' "$plain"; then
+    echo "$plain includes Qt"
+    bad=1
+  fi
+done
 [ $bad -eq 0 ] && echo "layers: every include points down"
 exit $bad

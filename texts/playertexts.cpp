@@ -1,5 +1,7 @@
 #include "playertexts.h"
 
+#include "tiles/tilekinds.h"
+
 #include <QCoreApplication>
 #include <array>
 
@@ -92,21 +94,11 @@ QString scoredescription(int score) {
 }
 
 QString tilename(int kind, bool shippedart) {
-    static const std::array kinds{
-        QT_TRANSLATE_NOOP("Quarnix", "empty"),
-        QT_TRANSLATE_NOOP("Quarnix", "green circle"),
-        QT_TRANSLATE_NOOP("Quarnix", "violet diamond"),
-        QT_TRANSLATE_NOOP("Quarnix", "white triangle"),
-        QT_TRANSLATE_NOOP("Quarnix", "orange hexagon"),
-        QT_TRANSLATE_NOOP("Quarnix", "red star"),
-        QT_TRANSLATE_NOOP("Quarnix", "cyan square"),
-        QT_TRANSLATE_NOOP("Quarnix", "yellow cross"),
-    };
-    if (kind < 0 || kind >= static_cast<int>(kinds.size())) {
+    // The names are marked for the catalogues where they are written, in tiles/.
+    if (kind < 0 || kind >= static_cast<int>(tiles::kinds.size()) || (kind != 0 && !shippedart)) {
         return tr("tile %1").arg(kind);
     }
-    return kind == 0 || shippedart ? tr(kinds[static_cast<std::size_t>(kind)])
-                                   : tr("tile %1").arg(kind);
+    return tr(tiles::kinds[static_cast<std::size_t>(kind)].spokenname);
 }
 QString cellname(int row, int column, const QString& holds, bool selected) {
     return (selected ? tr("Row %1, column %2: %3, selected") : tr("Row %1, column %2: %3"))

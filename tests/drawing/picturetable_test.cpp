@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quarnix {
 namespace {
@@ -24,8 +25,9 @@ TEST(PictureFiles, NameEveryKindWithBackslashesThatBecomeFolders) {
     EXPECT_EQ(files[0], "blank.bmp");
     EXPECT_EQ(files[1], "drugs\\pot.bmp");
     EXPECT_EQ(files[7], "drugs\\2cb.bmp");
-    EXPECT_EQ(hostpath(files[3]), "drugs/heroin.bmp");
-    EXPECT_EQ(hostpath("a\\b\\c d.bmp"), "a/b/c d.bmp");
+    EXPECT_EQ(tiles::hostpath(files[3]), "drugs/heroin.bmp");
+    EXPECT_EQ(tiles::hostpath("a\\b\\c d.bmp"), "a/b/c d.bmp");
+    EXPECT_EQ(tiles::versionpath("drugs/heroin.bmp", 3), "drugs/heroin@3x.bmp");
 }
 
 TEST(PictureTable, LoadsTheGamesPicturesAt80PixelsSquare) {
@@ -39,15 +41,11 @@ TEST(PictureTable, LoadsTheGamesPicturesAt80PixelsSquare) {
 TEST(PictureTable, TellsTheShippedArtFromAPlayersOwn) {
     picturefiles files = initpictures();
     files[3] = files[1]; // a player's own picture for kind 3: the game's kind-1 picture
-    picturetable table(files);
-    EXPECT_TRUE(table.shipped(3)); // nothing loaded yet: nothing known otherwise
-    table.picture(1);
-    table.picture(3);
+    const picturetable table(files);
     EXPECT_TRUE(table.shipped(1));
     EXPECT_FALSE(table.shipped(3));
+    const picturetable shipped(initpictures());
     for (int kind = 0; kind < picturekinds; ++kind) {
-        picturetable shipped(initpictures());
-        shipped.picture(kind);
         EXPECT_TRUE(shipped.shipped(kind)) << "kind " << kind;
     }
 }
@@ -90,22 +88,65 @@ TEST(PictureTable, DrawsEachCellFromTheVersionMadeForItsPixelRatio) {
 }
 
 // A player who replaces a picture and forgets its larger versions sees their own picture,
-// enlarged; a missing larger version is no error.
+// enlarged; a larger version that is missing, or of another size than its name says, is no
+// error either.
 TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
     QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy("drugs/pot.bmp", folder.filePath("mine.bmp")));
-    ASSERT_TRUE(QFile::copy("drugs/lsd@2x.bmp", folder.filePath("mine@2x.bmp"))); // forgotten
+    const auto copy = [&folder](const char* from, const char* to) {
+        EXPECT_TRUE(QFile::copy(from, folder.filePath(to))) << to;
+    };
+    copy("drugs/pot.bmp", "mine.bmp");
+    copy("drugs/lsd@2x.bmp", "mine@2x.bmp"); // forgotten
+    copy("drugs/lsd.bmp", "alone.bmp");      // no larger versions at all
+    copy("drugs/heroin.bmp", "small.bmp");
+    copy("drugs/heroin@3x.bmp", "small@2x.bmp"); // the same picture, at another size
+    copy("drugs/heroin@2x.bmp", "small@3x.bmp");
     picturefiles files = initpictures();
     files[1] = folder.filePath("mine.bmp").toStdString();
-    files[2] = folder.filePath("alone.bmp").toStdString(); // no larger versions at all
-    ASSERT_TRUE(QFile::copy("drugs/lsd.bmp", folder.filePath("alone.bmp")));
+    files[2] = folder.filePath("alone.bmp").toStdString();
+    files[3] = folder.filePath("small.bmp").toStdString();
     picturetable table(files);
-    for (const int kind : {1, 2}) {
-        const QImage enlarged =
-            table.picture(kind).scaled(120, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        EXPECT_EQ(table.picture(kind, 1.5).convertToFormat(QImage::Format_RGB32).copy(),
-                  enlarged.convertToFormat(QImage::Format_RGB32))
-            << "kind " << kind;
+    for (const int kind : {1, 2, 3}) {
+        for (const double scale : {1.5, 2.5}) {
+            const int side = static_cast<int>(std::lround(80 * scale));
+            const QImage enlarged = table.picture(kind).scaled(side, side, Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation);
+            EXPECT_EQ(table.picture(kind, scale).convertToFormat(QImage::Format_RGB32).copy(),
+                      enlarged.convertToFormat(QImage::Format_RGB32))
+                << "kind " << kind << " at " << scale;
+        }
+    }
+}
+
+// Every picture and every larger version is read when the table is made: drawing needs no file
+// after that, at any pixel ratio.
+TEST(PictureTable, ReadsEveryPictureAndVersionWhenItIsMade) {
+    QTemporaryDir folder;
+    picturefiles copies = initpictures();
+    std::vector<QString> made;
+    for (int kind = 0; kind < picturekinds; ++kind) {
+        const std::string own = tiles::hostpath(copies[static_cast<std::size_t>(kind)]);
+        const std::string copy = folder.filePath(QString::number(kind) + ".bmp").toStdString();
+        for (int n = 1; n <= tiles::largestversion; ++n) {
+            const QString from = QString::fromStdString(n == 1 ? own : tiles::versionpath(own, n));
+            const QString to = QString::fromStdString(n == 1 ? copy : tiles::versionpath(copy, n));
+            ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+            made.push_back(to);
+        }
+        copies[static_cast<std::size_t>(kind)] = copy;
+    }
+    const fatalcatcher catcher; // a file read only now would be missing: a report, not a box
+    picturetable fromcopies(copies);
+    for (const QString& file : made) {
+        ASSERT_TRUE(QFile::remove(file));
+    }
+    picturetable fromgame(initpictures());
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+        for (int kind = 0; kind < picturekinds; ++kind) {
+            EXPECT_EQ(fromcopies.picture(kind, scale), fromgame.picture(kind, scale))
+                << "kind " << kind << " at " << scale;
+            EXPECT_TRUE(fromcopies.shipped(kind)) << "kind " << kind;
+        }
     }
 }
 
@@ -118,13 +159,12 @@ class BrokenPictureTest : public ::testing::Test {
         file.write(bytes);
         return path.toStdString();
     }
+    // The report when the table is made with `path` for kind 3's picture.
     fatalerror failureof(const std::string& path) {
         picturefiles files = initpictures();
         files[3] = path;
-        picturetable table(files);
-        EXPECT_EQ(table.picture(1).width(), 80); // the other kinds are unaffected
         try {
-            table.picture(3);
+            picturetable table(files);
         } catch (const fatalerror& e) {
             return e;
         }
@@ -199,6 +239,39 @@ TEST_F(BrokenPictureTest, ReadsNoMoreThanTheHeaderDeclares) {
               "is not a readable BMP picture: it does not start with a BMP header");
 }
 
+// A larger version that is there but cannot be read ends the game when the table is made,
+// whatever the pixel ratio it would be drawn at.
+TEST_F(BrokenPictureTest, ALargerVersionThatCannotBeReadIsNamedInTheReport) {
+    QFile good("drugs/heroin@2x.bmp");
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bmp = good.readAll();
+    struct brokenversion {
+        const char* name;
+        QByteArray bytes;
+        const char* problem;
+    };
+    const brokenversion broken[] = {
+        {"truncated@2x.bmp", bmp.left(200), "not a readable BMP"},
+        {"header@3x.bmp", bmp.left(30), "not a readable BMP"},
+        {"empty@2x.bmp", QByteArray(), "not a readable BMP"},
+    };
+    for (const brokenversion& b : broken) {
+        const std::string version = write(b.name, b.bytes);
+        std::string picture = version;
+        picture.erase(picture.rfind('@'), 3); // "truncated.bmp" beside "truncated@2x.bmp"
+        ASSERT_TRUE(QFile::copy("drugs/heroin.bmp", QString::fromStdString(picture)));
+        const fatalerror e = failureof(picture);
+        EXPECT_EQ(e.file, version);
+        EXPECT_NE(e.problem.find(b.problem), std::string::npos) << b.name << ": " << e.problem;
+    }
+    const std::string fifo = folder.filePath("fifo@2x.bmp").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_TRUE(QFile::copy("drugs/heroin.bmp", folder.filePath("fifo.bmp")));
+    EXPECT_EQ(failureof(folder.filePath("fifo.bmp").toStdString())
+                  .problem.rfind("is not a regular file", 0),
+              0u);
+}
+
 TEST(FatalReport, EndsTheProgramWithStatusOneAfterReporting) {
     EXPECT_EXIT(
         {
@@ -207,7 +280,7 @@ TEST(FatalReport, EndsTheProgramWithStatusOneAfterReporting) {
             });
             picturefiles files = initpictures();
             files[0] = "no\\such\\blank.bmp";
-            picturetable(files).picture(0);
+            const picturetable table(files);
         },
         ::testing::ExitedWithCode(1), "reported no/such/blank.bmp: cannot be opened");
 }

@@ -13,8 +13,9 @@
 // shows a whole dealt board is taken, and "client x y" is printed first.
 //
 // Exits 1 if a cell shows neither black nor exactly one of the pictures.
-#include "drawing/picturenames.h"
 #include "rules/movefinder.h"
+#include "tiles/picturefiles.h"
+#include "tiles/tilekinds.h"
 
 #include <QImage>
 #include <array>
@@ -25,7 +26,8 @@
 
 namespace {
 
-using pictureset = std::array<QImage, quarnix::picturekinds>;
+constexpr int kindcount = static_cast<int>(quarnix::tiles::kinds.size());
+using pictureset = std::array<QImage, kindcount>;
 
 // The cell's inside, leaving out the outline a selection may have drawn on its edge, and the
 // keyboard cursor's frame and the marks inside it.
@@ -51,7 +53,7 @@ std::array<std::array<int, 9>, 9> readcells(const QImage& shot, const pictureset
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
             kinds[r][c] = -1;
-            for (int k = 0; k < quarnix::picturekinds; ++k) {
+            for (int k = 0; k < kindcount; ++k) {
                 if (sameinside(shot, client.x() + c * cell, client.y() + r * cell, pictures[k])) {
                     kinds[r][c] = k;
                     break;
@@ -90,16 +92,17 @@ int main(int argc, char** argv) {
     pictureset pictures;
     pictures[0] = QImage(80, 80, QImage::Format_RGB32);
     pictures[0].fill(Qt::black);
-    for (int k = 1; k < quarnix::picturekinds; ++k) {
-        const QString path =
-            folder + "/" + QString::fromStdString(quarnix::hostpath(quarnix::picturenames[k]));
+    for (int k = 1; k < kindcount; ++k) {
+        const QString path = folder + "/" +
+                             QString::fromStdString(quarnix::tiles::hostpath(
+                                 quarnix::tiles::kinds[static_cast<std::size_t>(k)].picture));
         pictures[k] = QImage(path).convertToFormat(QImage::Format_RGB32);
         if (pictures[k].isNull()) {
             std::fprintf(stderr, "boardreader: cannot read picture %s\n", qPrintable(path));
             return 2;
         }
     }
-    if (cell != 80) { // scaled the way the game's surface scales them
+    if (cell != 80) { // scaled the way the game's picture table scales them
         for (QImage& picture : pictures) {
             picture = picture.scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }

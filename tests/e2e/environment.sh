@@ -43,12 +43,6 @@ findbox() {
   return 1
 }
 
-# A broken picture is found when its kind is first drawn: deal a board.
-dealboard() {
-  gamewindow=$(findwindow Quarnix "$pid") || fail "$1: the game window did not show"
-  focuswindow "$gamewindow" || fail "$1: the game window did not take the keyboard"
-  xdotool key F2
-}
 # The lowest descriptor number the game has free: with its limit lowered to that, it has none.
 lowestfree() {
   local n=0
@@ -66,6 +60,9 @@ launch() { # launch <one of the ways to start below> [its arguments]...
 plain() { exec ./quarnix 2>"$work.stderr"; }
 withlimit() { ulimit -n "$1" && plain; } # withlimit <descriptors>
 withenv() { export "$1" && plain; }      # withenv <NAME=value>
+# With one malloc arena and the address space limited to `startroom` (see below).
+withonearena() { export MALLOC_ARENA_MAX=1 && plain; }
+withstartroom() { ulimit -v "$startroom" && withonearena; }
 # Standard error a pipe whose reader has gone: the write end alone is handed on; and no
 # XDG_RUNTIME_DIR.
 goneerror() {
@@ -78,21 +75,25 @@ goneerror() {
 closederror() { exec ./quarnix 2>&-; }
 closedstreams() { exec ./quarnix <&- >&- 2>&-; }
 
-# What each case does once the game is started (nothing, a deal, or a lowered limit then a deal).
+# What each case does once the game is started: nothing, or the limit lowered while the Game
+# menu is open and then View High Scores chosen. Every picture is read before the game window
+# shows; what the game still opens as it runs is the score file, for the high-score window.
 trigger_none() { :; }
-trigger_deal() { dealboard "$1"; }
 trigger_nodescriptors() {
   gamewindow=$(findwindow Quarnix "$pid") || fail "$1: the game window did not show"
-  local limit; limit=$(lowestfree)
+  focuswindow "$gamewindow" || fail "$1: the game window did not take the keyboard"
+  "$tools/xhelper" popup 10000 xdotool key alt+g || fail "$1: the Game menu did not open"
+  local menu limit
+  menu=$(viewablewindows Quarnix "$pid" | grep -vx "$gamewindow" | tail -1) || true
+  limit=$(lowestfree)
   prlimit --pid "$pid" --nofile="$limit:$limit"
-  dealboard "$1"
-}
-trigger_nomemory() {
-  gamewindow=$(findwindow Quarnix "$pid") || fail "$1: the game window did not show"
-  # Room for 40 MB more: not for eight pictures of 16 MB each.
-  local size; size=$(awk '/VmSize/ {print $2}' "/proc/$pid/status")
-  prlimit --pid "$pid" --as=$(((size + 40 * 1024) * 1024))
-  dealboard "$1"
+  xdotool key s
+  # The menu carries the game's name too: the box is looked for once it has closed.
+  for _ in $(seq 100); do
+    xwininfo -id "${menu:-none}" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.1
+  done
+  fail "$1: the Game menu did not close"
 }
 # How each case breaks its folder.
 prepare_none() { :; }
@@ -105,13 +106,13 @@ prepare_large() { # eight valid pictures of 2048 x 2048
 # case # folder # how it starts (a way above and its arguments) # trigger # status # report line
 # (extended regex; - for none to see) # box shown
 cases=(
-  "stderr read by nobody, no XDG_RUNTIME_DIR, picture missing # missing # goneerror # deal # 1 # - # yes"
-  "stderr closed, picture missing # missing # closederror # deal # 1 # - # yes"
-  "all three standard streams closed, picture missing # missing # closedstreams # deal # 1 # - # yes"
+  "stderr read by nobody, no XDG_RUNTIME_DIR, picture missing # missing # goneerror # none # 1 # - # yes"
+  "stderr closed, picture missing # missing # closederror # none # 1 # - # yes"
+  "all three standard streams closed, picture missing # missing # closedstreams # none # 1 # - # yes"
   "ulimit -n 8 # none # withlimit 8 # none # 1 # ^Quarnix: too few file descriptors: the limit is 8, Quarnix needs at least [0-9]+$ # no"
   "ulimit -n 9, picture missing # missing # withlimit 9 # none # 1 # ^Quarnix: too few file descriptors: the limit is 9, Quarnix needs at least [0-9]+$ # no"
   "descriptors used up while playing # none # plain # nodescriptors # 1 # ^Quarnix: too few file descriptors: the limit is [0-9]+, Quarnix needs at least [0-9]+$ # yes"
-  "memory used up by eight 2048 x 2048 pictures # large # plain # nomemory # 1 # ^Quarnix: not enough memory to (load drugs/[a-z0-9]+.bmp \(2048 × 2048\)|go on)$ # yes"
+  "memory used up by eight 2048 x 2048 pictures # large # withstartroom # none # 1 # ^Quarnix: not enough memory to (load [a-z0-9@/]+.bmp \(2048 × 2048\)|go on)$ # yes"
   "QT_QPA_PLATFORM=bogus with a display # none # withenv QT_QPA_PLATFORM=bogus # none # 1 # ^Quarnix: the platform \"bogus\" cannot be loaded: .*\"bogus\".*$ # no"
   "QT_SCALE_FACTOR=0 # none # withenv QT_SCALE_FACTOR=0 # none # 1 # ^Quarnix: QT_SCALE_FACTOR=0 gives a pixel ratio of 0: it must be a finite number above 0$ # no"
   "QT_SCALE_FACTOR=nan # none # withenv QT_SCALE_FACTOR=nan # none # 1 # ^Quarnix: QT_SCALE_FACTOR=nan gives a pixel ratio of nan: .*$ # no"
@@ -121,14 +122,27 @@ cases=(
 )
 
 # Under AddressSanitizer the runtime keeps descriptors and vast address space of its own, so a
-# game starved of either while it plays tells of the sanitizer, not of the game: those two
-# cases run in the plain build only.
+# game starved of descriptors while it plays, or of address space from its start, tells of the
+# sanitizer, not of the game: those two cases run in the plain build only.
 sanitized=no
 grep -q -a AddressSanitizer "$game/quarnix" && sanitized=yes
+# The address space a game with its own pictures has once its window shows, and 40 MB more:
+# room for a start, not for eight pictures of 16 MB each. With one malloc arena, so that what
+# the game has is what it uses: the arenas glibc would set aside for each thread are address
+# space that nothing needs, and that a game under a limit from its start does without.
+startroom=0
+if [ $sanitized = no ]; then
+  fresh startroom
+  launch withonearena
+  findwindow Quarnix "$pid" >/dev/null || fail "the game window did not show to be measured"
+  startroom=$(($(awk '/VmSize/ {print $2}' "/proc/$pid/status") + 40 * 1024))
+  kill "$pid"
+  wait "$pid" || true
+fi
 for entry in "${cases[@]}"; do
   IFS='#' read -r name prepare how trigger expected line box <<<"${entry// # /#}"
   [[ $box =~ ^(yes|no)$ ]] || fail "$name: the table says '$box' for the box"
-  if [ $sanitized = yes ] && [[ $trigger =~ ^(nodescriptors|nomemory)$ ]]; then
+  if [ $sanitized = yes ] && [[ $trigger == nodescriptors || $how == withstartroom ]]; then
     echo "skipped under AddressSanitizer: $name"
     continue
   fi

@@ -75,26 +75,21 @@ stop() {
   wait "$pid" 2>/dev/null || true
 }
 peak() { echo "$(( $(tail -1 "$work.time") / 1024 )) MB"; }
-# A broken picture is only found when its kind is first drawn: deal a board.
-dealboard() {
-  gamewindow=$(findwindow Quarnix "$gamepid") || fail "the game window did not show"
-  focuswindow "$gamewindow" || fail "the game window did not take the keyboard"
-  since=$(ms)
-  xdotool key F2
-}
 openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
 checkunchanged() { [ "$(snapshot)" = "$1" ] || fail "$2: files changed"; }
 
 # Each case breaks its copy of the game with a function of its own, run in the folder of the
-# file it breaks: breakpicture_<case> in drugs/, breakscores_<case> in the game folder.
+# file it breaks: breakpicture_<case> in drugs/, breakscores_<case> in the game folder. Every
+# picture and its larger versions are read before the game window shows, so a broken one is
+# reported at the start, as the score file is.
 picturecase() { # case, expected problem[, the file named in the report]
   fresh "picture-$1"
   (cd "$work/drugs" && "breakpicture_$1")
   local before; before=$(snapshot)
-  start; dealboard
-  expectfatal $pid "${3:-drugs/heroin.bmp}" "$2" "$gamewindow"
+  start
+  expectfatal $pid "${3:-drugs/heroin.bmp}" "$2"
   checkunchanged "$before" "$1"
-  echo "ok: $1: reported $reported ms after F2, peak $(peak)"
+  echo "ok: $1: reported $reported ms after the start, peak $(peak)"
 }
 scorecase() { # case, expected problem
   fresh "scores-$1"
@@ -119,6 +114,7 @@ breakpicture_zero() { rm heroin.bmp && ln -s /dev/zero heroin.bmp; }
 breakpicture_random() { rm heroin.bmp && ln -s /dev/urandom heroin.bmp; }
 breakpicture_1GB-of-zeros() { rm heroin.bmp && truncate -s 1G heroin.bmp; }
 breakpicture_bombs() { for p in *.bmp; do bomb >"$p"; done; }
+breakpicture_larger-version() { head -c 300 heroin@2x.bmp >h && mv h heroin@2x.bmp; }
 breakscores_empty() { : >score.txt; }
 breakscores_four-records() { head -4 score.txt >s && mv s score.txt; }
 breakscores_binary() { head -c 4096 quarnix >score.txt; }
@@ -141,6 +137,8 @@ picturecase zero "is not a regular file"
 picturecase random "is not a regular file"
 picturecase 1GB-of-zeros "does not start with a BMP header"
 picturecase bombs "is too large: it declares 5792 x 5792" "drugs/[a-z0-9]*.bmp"
+# Read at the start too, though a screen of one device pixel to a pixel never shows it.
+picturecase larger-version "cut short" "drugs/heroin@2x.bmp"
 if [ "$(id -u)" -eq 0 ]; then
   # Root reads any file: the unreadable case runs as an unprivileged user.
   asuser="setpriv --reuid=65534 --regid=65534 --clear-groups" scorecase unreadable "cannot be opened"

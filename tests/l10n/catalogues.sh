@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The catalogues against the sources. lupdate reads every text the game translates from
-# texts/; each catalogue must hold exactly those texts, no fewer and none left over, each
-# translated (lrelease compiles it with nothing unfinished or untranslated), with the
-# placeholders (%1, %2, ...) of its English text, and with an access key where the English
-# has one, unique within its menu. Prints every fault and fails if there is one.
+# texts/, and the tiles' names from the table of tile kinds in tiles/; each catalogue must
+# hold exactly those texts, no fewer and none left over, each translated (lrelease compiles
+# it with nothing unfinished or untranslated), with the placeholders (%1, %2, ...) of its
+# English text, and with an access key where the English has one, unique within its menu.
+# Prints every fault and fails if there is one.
 #
-#   catalogues.sh <Qt tools folder> <texts folder> <catalogue.ts>...
+#   catalogues.sh <Qt tools folder> <texts folder> <tiles folder> <catalogue.ts>...
 set -euo pipefail
-tools=$1 texts=$2
-shift 2
+tools=$1 texts=$2 tiles=$3
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8 # bash then takes letters, not bytes, and knows their case
@@ -61,13 +62,15 @@ fault() {
 
 # Every text of the sources, in the context the game asks for it. The tr() of texts/ is a
 # free function that calls QCoreApplication::translate("Quarnix", ...); lupdate files what it
-# reads there under the namespace, quarnix::texts.
-"$tools/lupdate" -silent -no-obsolete -locations none "$texts" -ts "$work/sources.ts" \
-  2>"$work/lupdate.log" || { cat "$work/lupdate.log"; exit 1; }
+# reads there under the namespace, quarnix::texts. The tiles' names are marked by `spoken`,
+# read as QT_TR_NOOP, and filed under quarnix::tiles; texts/ asks for them in "Quarnix" too.
+"$tools/lupdate" -silent -no-obsolete -locations none -tr-function-alias QT_TR_NOOP+=spoken \
+  "$texts" "$tiles" -ts "$work/sources.ts" 2>"$work/lupdate.log" ||
+  { cat "$work/lupdate.log"; exit 1; }
 messages "$work/sources.ts" |
-  awk -F"$sep" -v OFS="$sep" '$1 == "quarnix::texts" { $1 = "Quarnix" } { print $1, $2, $3 }' |
+  awk -F"$sep" -v OFS="$sep" '$1 ~ /^quarnix::(texts|tiles)$/ { $1 = "Quarnix" } { print $1, $2, $3 }' |
   sort -u >"$work/sources"
-[ -s "$work/sources" ] || { echo "lupdate found no text in $texts"; exit 1; }
+[ -s "$work/sources" ] || { echo "lupdate found no text in $texts and $tiles"; exit 1; }
 for menu in "${menus[@]}"; do
   IFS='|' read -ra items <<<"$menu"
   for item in "${items[@]}"; do

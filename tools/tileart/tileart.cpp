@@ -1,6 +1,6 @@
-// Draws the game's tile pictures: 80 x 80, 24-bit BMP, and the same at 160 and 240 pixels. Every
-// kind differs from every other in both colour and shape, so the board reads without relying on
-// colour alone.
+// Draws the game's tile pictures from the table of tile kinds (tiles/): 80 x 80, 24-bit BMP, and
+// the same at 160 and 240 pixels. Every kind differs from every other in both colour and shape,
+// so the board reads without relying on colour alone.
 //
 //   tileart <folder>                      writes the eight pictures under their names, each
 //                                         also as <name>@2x.bmp and <name>@3x.bmp
@@ -8,8 +8,9 @@
 //                                         theme: <folder>/<n>x<n>/apps/<icon name>.png, and
 //                                         as <folder>/scalable/apps/<icon name>.svg
 //   tileart --checksums <header>          writes the pictures' fingerprints as a C++ header
-#include "drawing/picturechecksum.h"
-#include "drawing/picturenames.h"
+#include "tiles/fingerprint.h"
+#include "tiles/picturefiles.h"
+#include "tiles/tilekinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,15 @@
 
 namespace {
 
+namespace tiles = quarnix::tiles;
+
 constexpr int size = 80;
 const QPointF middle(size / 2.0, size / 2.0);
+
+constexpr int kindcount = static_cast<int>(tiles::kinds.size());
+const tiles::tilekind& kindof(int kind) {
+    return tiles::kinds[static_cast<std::size_t>(kind)];
+}
 
 QPolygonF regular(int corners, double radius, double turn, double inner = 0) {
     QPolygonF points;
@@ -39,29 +47,31 @@ QPolygonF regular(int corners, double radius, double turn, double inner = 0) {
     return points;
 }
 
-QPainterPath shapefor(int kind) {
+QPainterPath shapefor(tiles::shape form) {
     QPainterPath path;
     const double up = -std::numbers::pi / 2;
-    switch (kind) {
-    case 1: // round
+    switch (form) {
+    case tiles::shape::blank: // the face alone
+        return path;
+    case tiles::shape::circle:
         path.addEllipse(middle, 28, 28);
         break;
-    case 2: // diamond
+    case tiles::shape::diamond:
         path.addPolygon(regular(4, 33, up));
         break;
-    case 3: // triangle
+    case tiles::shape::triangle:
         path.addPolygon(regular(3, 33, up).translated(0, 5));
         break;
-    case 4: // hexagon
+    case tiles::shape::hexagon:
         path.addPolygon(regular(6, 30, 0));
         break;
-    case 5: // star
+    case tiles::shape::star:
         path.addPolygon(regular(5, 34, up, 15).translated(0, 2));
         break;
-    case 6: // square
+    case tiles::shape::square:
         path.addRoundedRect(QRectF(15, 15, 50, 50), 6, 6);
         break;
-    default: // plus
+    case tiles::shape::cross:
         path.setFillRule(Qt::WindingFill);
         path.addRoundedRect(QRectF(30, 11, 20, 58), 4, 4);
         path.addRoundedRect(QRectF(11, 30, 58, 20), 4, 4);
@@ -73,23 +83,14 @@ QPainterPath shapefor(int kind) {
 }
 
 QColor colourfor(int kind) {
-    static const QColor colours[] = {
-        QColor(60, 60, 70),    // empty
-        QColor(40, 200, 70),   // green
-        QColor(170, 80, 230),  // violet
-        QColor(235, 235, 245), // white
-        QColor(245, 140, 30),  // orange
-        QColor(230, 40, 50),   // red
-        QColor(40, 200, 230),  // cyan
-        QColor(250, 220, 40),  // yellow
-    };
-    return colours[kind];
+    const tiles::colour fill = kindof(kind).fill;
+    return QColor(fill.red, fill.green, fill.blue);
 }
 
 // The kind's shape with its glow and facet, in an 80 x 80 square.
 void paintshape(QPainter& p, int kind) {
     const QColor base = colourfor(kind);
-    const QPainterPath shape = shapefor(kind);
+    const QPainterPath shape = shapefor(kindof(kind).form);
     QRadialGradient glow(middle - QPointF(10, 12), 44);
     glow.setColorAt(0.0, base.lighter(160));
     glow.setColorAt(0.55, base);
@@ -115,8 +116,8 @@ QImage drawtile(int kind, int n = 1) {
     // A dark bevelled backdrop: lighter edge top-left, darker bottom-right.
     p.fillRect(QRect(0, 0, size, size), QColor(18, 18, 28));
     p.fillRect(QRect(2, 2, size - 4, size - 4), QColor(28, 28, 42));
-    if (kind == 0) {
-        p.fillRect(QRect(2, 2, size - 4, size - 4), QColor(34, 34, 40));
+    if (kindof(kind).form == tiles::shape::blank) {
+        p.fillRect(QRect(2, 2, size - 4, size - 4), colourfor(kind));
         return image;
     }
     paintshape(p, kind);
@@ -156,12 +157,11 @@ QImage drawicon(int pixels) {
 // Each picture at 80 pixels and at two and three times that, for screens of higher pixel
 // ratios.
 int drawtiles(const QString& folder) {
-    for (int kind = 0; kind < quarnix::picturekinds; ++kind) {
-        const std::string name = quarnix::hostpath(quarnix::picturenames[kind]);
-        for (int n = 1; n <= quarnix::largestversion; ++n) {
+    for (int kind = 0; kind < kindcount; ++kind) {
+        const std::string name = tiles::hostpath(kindof(kind).picture);
+        for (int n = 1; n <= tiles::largestversion; ++n) {
             const QString path =
-                folder + "/" +
-                QString::fromStdString(n == 1 ? name : quarnix::versionpath(name, n));
+                folder + "/" + QString::fromStdString(n == 1 ? name : tiles::versionpath(name, n));
             if (!QDir().mkpath(QFileInfo(path).path())) {
                 std::fprintf(stderr, "tileart: cannot make the folder of %s\n", qPrintable(path));
                 return 1;
@@ -175,6 +175,17 @@ int drawtiles(const QString& folder) {
     return 0;
 }
 
+// A picture's fingerprint, taken as the game takes it of the picture it reads.
+std::uint64_t fingerprintof(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    return tiles::fingerprint(rgb.width(), rgb.height(), [&rgb](int x, int y) {
+        const QRgb pixel = rgb.pixel(x, y);
+        return tiles::colour{static_cast<std::uint8_t>(qRed(pixel)),
+                             static_cast<std::uint8_t>(qGreen(pixel)),
+                             static_cast<std::uint8_t>(qBlue(pixel))};
+    });
+}
+
 // The header that names the fingerprints of the pictures drawn here, by kind.
 int writechecksums(const QString& path) {
     QString text =
@@ -182,10 +193,10 @@ int writechecksums(const QString& path) {
             "// Made by tileart: the fingerprints of the tile pictures the build draws, by kind.\n"
             "#pragma once\n\n#include <array>\n#include <cstdint>\n\nnamespace quarnix {\n\n"
             "constexpr std::array<std::uint64_t, %1> shippedpictures{\n")
-            .arg(quarnix::picturekinds);
-    for (int kind = 0; kind < quarnix::picturekinds; ++kind) {
+            .arg(kindcount);
+    for (int kind = 0; kind < kindcount; ++kind) {
         text += QStringLiteral("    0x%1ULL,\n")
-                    .arg(quarnix::picturechecksum(drawtile(kind)), 16, 16, QLatin1Char('0'));
+                    .arg(fingerprintof(drawtile(kind)), 16, 16, QLatin1Char('0'));
     }
     text += QStringLiteral("};\n\n} // namespace quarnix\n");
     QFile file(path);
@@ -238,7 +249,7 @@ QString svgshape(int kind) {
                "stroke-width=\"2.5\"/><ellipse cx=\"%9\" cy=\"%10\" rx=\"11\" ry=\"7\" "
                "fill=\"#ffffff\" fill-opacity=\"0.353\" clip-path=\"url(#c%1)\"/>")
         .arg(id, QString::number(glow.x()), QString::number(glow.y()), svgcolour(base.lighter(160)),
-             svgcolour(base), svgcolour(base.darker(240)), svgpath(shapefor(kind)),
+             svgcolour(base), svgcolour(base.darker(240)), svgpath(shapefor(kindof(kind).form)),
              svgcolour(base.darker(300)), QString::number(facet.x()))
         .arg(facet.y());
 }
