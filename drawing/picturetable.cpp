@@ -48,18 +48,33 @@ std::uint64_t fingerprintof(const QImage& picture) {
     });
 }
 
-// The mean difference of the colour values of two pictures of one size, out of 255.
-double meandifference(const QImage& a, const QImage& b) {
+// How far a version `factor` times larger is from the picture: each block of factor x factor
+// of its pixels averaged and compared with the picture's pixel, as the mean difference of the
+// colour values, out of 255. Averaged in place: no reduced copy is made, which kept the start
+// waiting on a smooth scaling of every version.
+double meandifference(const QImage& larger, const QImage& original, int factor) {
+    const QImage rgb = larger.convertToFormat(QImage::Format_RGB32);
+    const int area = factor * factor;
     double total = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            total += std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x])) +
-                     std::abs(qBlue(pa[x]) - qBlue(pb[x]));
+    for (int y = 0; y < original.height(); ++y) {
+        const auto* po = reinterpret_cast<const QRgb*>(original.constScanLine(y));
+        for (int x = 0; x < original.width(); ++x) {
+            int red = 0, green = 0, blue = 0;
+            for (int dy = 0; dy < factor; ++dy) {
+                const auto* pl = reinterpret_cast<const QRgb*>(rgb.constScanLine(y * factor + dy));
+                for (int dx = 0; dx < factor; ++dx) {
+                    const QRgb pixel = pl[x * factor + dx];
+                    red += qRed(pixel);
+                    green += qGreen(pixel);
+                    blue += qBlue(pixel);
+                }
+            }
+            total += std::abs(red / static_cast<double>(area) - qRed(po[x])) +
+                     std::abs(green / static_cast<double>(area) - qGreen(po[x])) +
+                     std::abs(blue / static_cast<double>(area) - qBlue(po[x]));
         }
     }
-    return total / (3.0 * a.width() * a.height());
+    return total / (3.0 * original.width() * original.height());
 }
 
 // The version of a picture at `factor` times its size, if there is one that shows the same
@@ -73,10 +88,8 @@ QImage largerversion(const std::string& path, const QImage& original, int factor
     if (larger.size() != original.size() * factor) {
         return {};
     }
-    const QImage reduced =
-        larger.scaled(original.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB32);
-    return meandifference(reduced, original) <= picturetable::samepicture ? larger : QImage();
+    return meandifference(larger, original, factor) <= picturetable::samepicture ? larger
+                                                                                 : QImage();
 }
 
 } // namespace

@@ -40,23 +40,28 @@ void playerside::mousepress(float x, float y) {
     });
 }
 
-// A plain click's release hurries nothing: only a release that is a click of its own waits
-// its turn, as a press does.
+// A plain click's release hurries nothing: only a release over another cell of the board,
+// which is a press of that cell, waits its turn as a press does.
 void playerside::mouserelease(float x, float y) {
-    const auto dropped = [this, x, y] {
+    const auto onboard = [](float twips) { return twips > boardlow && twips < boardhigh; };
+    const auto index = [](float twips) { return cellof(static_cast<int>(std::lround(twips))); };
+    const std::optional<cell> over =
+        onboard(x) && onboard(y) ? std::optional(cell{index(y), index(x)}) : std::nullopt;
+    const auto dropped = [this, over] {
         const std::optional<cell> from = std::exchange(dragfrom_, std::nullopt);
-        const auto index = [](float twips) { return cellof(static_cast<int>(std::lround(twips))); };
-        return from && cell{index(y), index(x)} != *from;
+        return from && over && *over != *from;
+    };
+    const auto pressover = [this, over] {
+        play([&] { return presscell(game_, *over); }, speech::newscore);
     };
     if (pressesqueued_ > 0) {
-        paced_.whenidle([this, x, y, dropped] {
+        paced_.whenidle([dropped, pressover] {
             if (dropped()) {
-                play([&] { return clickat(game_, x, y); }, speech::newscore);
+                pressover();
             }
         });
     } else if (dropped()) {
-        paced_.whenidle(
-            [this, x, y] { play([&] { return clickat(game_, x, y); }, speech::newscore); });
+        paced_.whenidle(pressover);
     }
 }
 

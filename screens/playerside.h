@@ -33,7 +33,8 @@ class playerside {
     // mouse.
     void mousepress(float x, float y);
     // The button let go at (x, y): a press that selected a cell and is let go over another
-    // cell is a click there too, so a tile dragged onto its neighbour swaps with it.
+    // cell of the board presses that cell too, so a tile dragged onto its neighbour swaps with
+    // it.
     void mouserelease(float x, float y);
     // The board's keys: arrows move the cursor, Space and Enter press its cell, Escape lets go
     // of the selection, H shows a hint. Returns whether the key was one of them.
