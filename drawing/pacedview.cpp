@@ -6,6 +6,7 @@ namespace {
 
 // The calls' handlers side by side, for std::visit: one left out does not compile.
 template <typename... Handlers> struct overloaded : Handlers... { using Handlers::operator()...; };
+template <typename... Handlers> overloaded(Handlers...) -> overloaded<Handlers...>;
 
 } // namespace
 

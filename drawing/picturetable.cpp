@@ -40,12 +40,7 @@ QImage loadorreport(const std::string& path) {
 
 std::uint64_t fingerprintof(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    return tiles::fingerprint(rgb.width(), rgb.height(), [&rgb](int x, int y) {
-        const QRgb pixel = rgb.pixel(x, y);
-        return tiles::colour{static_cast<std::uint8_t>(qRed(pixel)),
-                             static_cast<std::uint8_t>(qGreen(pixel)),
-                             static_cast<std::uint8_t>(qBlue(pixel))};
-    });
+    return tiles::fingerprint(rgb.width(), rgb.height(), rgb.constBits(), rgb.bytesPerLine());
 }
 
 // How far a version `factor` times larger is from the picture: each block of factor x factor

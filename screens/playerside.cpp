@@ -17,8 +17,10 @@ namespace quarnix {
 
 playerside::playerside(game& g, pacedview& paced, const screenview& screen, QLabel& scorelabel,
                        QWidget* area)
-    : game_(g), paced_(paced), screen_(screen), scorelabel_(scorelabel),
-      grid_(new cellgrid(*this, area)) {}
+    : game_(g), paced_(paced), screen_(screen), scorelabel_(scorelabel) {
+    // Made once every member it asks about is: it reads the cursor and the hint as it is made.
+    grid_ = new cellgrid(*this, area);
+}
 
 void playerside::mousepress(float x, float y) {
     ++pressesqueued_;

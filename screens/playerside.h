@@ -87,7 +87,7 @@ class playerside {
     pacedview& paced_;
     const screenview& screen_;
     QLabel& scorelabel_;
-    cellgrid* grid_;
+    cellgrid* grid_ = nullptr;
     std::optional<cell> cursor_;
     std::optional<cell> dragfrom_; // the cell a press selected, while its button is held
     int pressesqueued_ = 0;        // mouse presses waiting their turn

@@ -5,7 +5,9 @@
 
 #include "tilekinds.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace quarnix::tiles {
 
@@ -25,6 +27,18 @@ std::uint64_t fingerprint(int width, int height, const Colourat& colourat) {
         }
     }
     return hash;
+}
+
+// The same of a picture held as rows of 32-bit 0xffRRGGBB pixels, `stride` bytes apart: how
+// the game and the build's tool both hold the pictures they read and draw.
+inline std::uint64_t fingerprint(int width, int height, const unsigned char* bits,
+                                 std::ptrdiff_t stride) {
+    return fingerprint(width, height, [bits, stride](int x, int y) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, bits + y * stride + x * 4, sizeof pixel);
+        return colour{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                      static_cast<std::uint8_t>(pixel)};
+    });
 }
 
 } // namespace quarnix::tiles

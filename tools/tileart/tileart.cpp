@@ -178,12 +178,7 @@ int drawtiles(const QString& folder) {
 // A picture's fingerprint, taken as the game takes it of the picture it reads.
 std::uint64_t fingerprintof(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    return tiles::fingerprint(rgb.width(), rgb.height(), [&rgb](int x, int y) {
-        const QRgb pixel = rgb.pixel(x, y);
-        return tiles::colour{static_cast<std::uint8_t>(qRed(pixel)),
-                             static_cast<std::uint8_t>(qGreen(pixel)),
-                             static_cast<std::uint8_t>(qBlue(pixel))};
-    });
+    return tiles::fingerprint(rgb.width(), rgb.height(), rgb.constBits(), rgb.bytesPerLine());
 }
 
 // The header that names the fingerprints of the pictures drawn here, by kind.
