@@ -150,9 +150,14 @@ void shapewidget::paintEvent(QPaintEvent*) {
     const QRectF path(QPointF(left - outside + middle, top - outside + middle),
                       QPointF(right + outside - middle, bottom + outside - middle));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour_, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     const double radius = radius_ * ratio;
+    // The smoothed edge pixels of a round corner are partly see-through: on a black band a
+    // pixel wider each side, so that what slides beneath (a tile entering the board) never
+    // shows through them. On the black background the frame looks as it always did.
+    painter.setPen(QPen(Qt::black, line + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRoundedRect(path, radius, radius);
+    painter.setPen(QPen(colour_, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRoundedRect(path, radius, radius);
 }
 

@@ -61,6 +61,43 @@ TEST_F(FittedWindowTest, LiesInsideTheScreenAndShrinksOnlyWhenItMust) {
     EXPECT_DOUBLE_EQ(cell, std::round(cell));
 }
 
+// Tiles slide through the margin round the board, under the red frames and beside the score
+// panel: every pixel of a frame must look the same whatever the board drawing put beneath it.
+TEST_F(FittedWindowTest, FramesStayInFrontOfTilesDrawnUnderThem) {
+    const double ratio = form.devicePixelRatioF();
+    const auto shown = [&] {
+        QImage image((QSizeF(form.area()->size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        form.area()->render(&image);
+        return image;
+    };
+    const QImage before = shown();
+    boardview& view = form.currentgame().view;
+    for (int y = -cellsize; y <= boardhigh; y += cellsize / 4) {
+        for (int x = 0; x <= boardhigh; x += cellsize / 4) {
+            const bool onboard = x >= boardlow && y >= boardlow;
+            if (!onboard || x == boardhigh - cellsize || y == boardhigh - cellsize) {
+                view.drawtileat(x, y, 1 + (x / 300 + y / 300) % tilekinds);
+            }
+        }
+    }
+    const QImage after = shown();
+    int framepixels = 0, changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor was = before.pixelColor(x, y);
+            const bool frame = (was.red() > 40 && was.green() == 0 && was.blue() == 0) ||
+                               (was.blue() > 40 && was.red() == 0 && was.green() == 0);
+            if (frame) {
+                ++framepixels;
+                changed += after.pixelColor(x, y) != was ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(framepixels, 1000);
+    EXPECT_EQ(changed, 0) << "of " << framepixels << " frame pixels";
+}
+
 TEST_F(FittedWindowTest, APressInEveryCellsCentreReachesThatCell) {
     gamestate& state = form.currentgame().state;
     for (int r = 1; r <= boardcells; ++r) {
