@@ -89,9 +89,9 @@ readrow() {
     board[$1,$column]=${BASH_REMATCH[3]}
   done
 }
-# The first swap of orthogonal neighbours, in reading order, that lines up three equal kinds:
-# "row column row column", or nothing.
-legalmove() {
+# The first swap of orthogonal neighbours, in reading order, that lines up three equal kinds
+# (firstswap legal) or lines up nothing (firstswap idle): "row column row column", or nothing.
+firstswap() {
   local r c
   for r in $(seq 8); do
     for c in $(seq 8); do
@@ -100,6 +100,7 @@ legalmove() {
     echo
   done | /usr/bin/python3 -c '
 import sys
+wanted = sys.argv[1] == "legal"
 board = [line.rstrip("\n").split(",")[:8] for line in sys.stdin]
 def runs(b):
     lines = [row for row in b] + [list(col) for col in zip(*b)]
@@ -110,10 +111,10 @@ for r in range(8):
             if r2 < 8 and c2 < 8:
                 b = [row[:] for row in board]
                 b[r][c], b[r2][c2] = b[r2][c2], b[r][c]
-                if runs(b):
+                if runs(b) == wanted:
                     print(r + 1, c + 1, r2 + 1, c2 + 1)
                     sys.exit(0)
-'
+' "$1"
 }
 row=0 column=0 # the cursor, once shown
 # moveto <row> <column>: arrows to that cell, each waiting until Orca reads the cell it reaches.
@@ -170,13 +171,28 @@ for attempt in 1 2 3 4 5; do
     row=$((row + 1))
     readrow $row
   done
-  move=$(legalmove)
+  move=$(firstswap legal)
   [ -n "$move" ] && break
   [ $attempt = 5 ] && fail "five deals in a row had no legal move"
   press key F2
   waitsaid '^New game, no points yet\.?$' || fail "Orca did not say the new game"
 done
 read -r row1 column1 row2 column2 <<<"$move"
+
+step "H: Orca says the hint, the first legal move, and the cursor goes to its first cell"
+press key h
+waitsaid "^Hint: row $row1, column $column1 with row $row2, column $column2\\.?\$" ||
+  fail "H: Orca did not say the hint for row $row1, column $column1 with row $row2, column $column2"
+row=$row1 column=$column1
+
+step "a swap that lines up nothing: Orca says it was swapped back"
+read -r idle1 idlec1 idle2 idlec2 <<<"$(firstswap idle)"
+[ -n "$idle1" ] || fail "no swap of neighbours that lines up nothing"
+moveto "$idle1" "$idlec1"
+press key space
+moveto "$idle2" "$idlec2"
+press key space
+waitsaid '^Swapped back: that lines up nothing\.?$' || fail "Orca did not say the swap was sent back"
 
 step "the move: row $row1, column $column1 with row $row2, column $column2, by keys"
 moveto "$row1" "$column1"
