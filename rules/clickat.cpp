@@ -63,6 +63,13 @@ pressoutcome pressat(game& g, point pressed) {
 
 } // namespace
 
+std::optional<cell> cellat(float x, float y) {
+    if (!onboard(x) || !onboard(y)) {
+        return std::nullopt;
+    }
+    return cell{cellof(pointcoordinate(y)), cellof(pointcoordinate(x))};
+}
+
 pressoutcome clickat(game& g, float x, float y) {
     if (!onboard(x) || !onboard(y)) {
         return {};

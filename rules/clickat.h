@@ -3,6 +3,8 @@
 
 #include "game.h"
 
+#include <optional>
+
 namespace quarnix {
 
 // What a press did, for the player to be told.
@@ -19,6 +21,10 @@ struct pressoutcome {
     int rounds = 0; // times runs were cleared: 1, and one more for each cascade
     friend bool operator==(const pressoutcome&, const pressoutcome&) = default;
 };
+
+// The cell a press at (x, y) in twips lands on, as clickat finds it; none off the board or on
+// its edge.
+std::optional<cell> cellat(float x, float y);
 
 // A mouse press at (x, y) in twips, any button. Presses off the board, or on its edge, are
 // ignored.

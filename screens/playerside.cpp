@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace quarnix {
@@ -45,10 +44,7 @@ void playerside::mousepress(float x, float y) {
 // A plain click's release hurries nothing: only a release over another cell of the board,
 // which is a press of that cell, waits its turn as a press does.
 void playerside::mouserelease(float x, float y) {
-    const auto onboard = [](float twips) { return twips > boardlow && twips < boardhigh; };
-    const auto index = [](float twips) { return cellof(static_cast<int>(std::lround(twips))); };
-    const std::optional<cell> over =
-        onboard(x) && onboard(y) ? std::optional(cell{index(y), index(x)}) : std::nullopt;
+    const std::optional<cell> over = cellat(x, y);
     const auto dropped = [this, over] {
         const std::optional<cell> from = std::exchange(dragfrom_, std::nullopt);
         return from && over && *over != *from;

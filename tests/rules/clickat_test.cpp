@@ -30,6 +30,16 @@ TEST_F(ClickAtTest, PressesOffTheBoardOrOnItsEdgeAreIgnored) {
     }
 }
 
+// The cell a press lands on, as a drag's release asks for it: none where clickat ignores it.
+TEST(CellAt, IsTheCellAClickSelects) {
+    EXPECT_EQ(cellat(1200, 5000), std::nullopt);
+    EXPECT_EQ(cellat(5000, 10800), std::nullopt);
+    EXPECT_EQ(cellat(-15, 5000), std::nullopt);
+    EXPECT_EQ(cellat(1200.5f, 1200.5f), (cell{1, 1}));
+    EXPECT_EQ(cellat(2399.6f, 3001.5f), (cell{2, 2})); // rounded onto the next cell's edge
+    EXPECT_EQ(cellat(10799.7f, 10799.7f), (cell{8, 8}));
+}
+
 TEST_F(ClickAtTest, AFirstPressIsOutlinedBlueThenWhite) {
     pressat(2400.5f, 3001.5f); // rounded half to even
     EXPECT_EQ(log, (calllog{"markcell(2400,3002,1)", "markcell(2400,3002,15)"}));
