@@ -19,9 +19,18 @@ boardarea::boardarea(surface& canvas, QWidget* parent, presshandler onpress, pre
     setFocusPolicy(Qt::NoFocus);
 }
 
-void boardarea::setmap(const twipmap& map) {
+void boardarea::place(const twipmap& map, const QRect& geometry) {
+    const bool rescaled = map.fit() != map_.fit();
     map_ = map;
-    fitsurface();
+    if (geometry.size() != size()) {
+        setGeometry(geometry); // the resize fits the surface and draws the board again
+        return;
+    }
+    move(geometry.topLeft());
+    if (rescaled) {
+        fitsurface();
+        onredraw_();
+    }
 }
 
 void boardarea::present() {

@@ -24,8 +24,9 @@ class boardarea final : public QWidget, public presenter {
     boardarea(surface& canvas, QWidget* parent, presshandler onpress, presshandler onrelease,
               redrawhandler onredraw);
 
-    // How twips map to this area's pixels; presses are turned back into twips the same way.
-    void setmap(const twipmap& map);
+    // How twips map to this area's pixels, and where the area lies; presses are turned back
+    // into twips the same way. The board is drawn again at a new scale or size.
+    void place(const twipmap& map, const QRect& geometry);
 
     // Shows what changed on the surface since the last present.
     void present() override;

@@ -70,15 +70,19 @@ void cellgrid::cursormoved() {
     update(before + mask());
 }
 
+int cellgrid::framewidth() const {
+    return static_cast<int>(std::lround(framepixels * std::max(1.0, map_.fit())));
+}
+
 QRect cellgrid::hintframe(cell at, double ratio) const {
-    const int inside = framepixels + 1;
+    const int inside = framewidth() + 1;
     return cursorframe(at, ratio).adjusted(inside, inside, -inside, -inside);
 }
 
 // Only the frames' bands are this widget's to paint, so the board's own presents never reach
 // them.
 void cellgrid::placemask() {
-    const int inset = static_cast<int>(std::ceil(map_.fit() * 2)) + 2 * framepixels + 3;
+    const int inset = static_cast<int>(std::ceil(map_.fit() * 2)) + 2 * framewidth() + 3;
     const auto band = [&](cell at) {
         const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
         return QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset));
@@ -102,16 +106,16 @@ void cellgrid::paintEvent(QPaintEvent*) {
     const double ratio = painter.deviceTransform().m11();
     painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
     if (cursor) {
-        paintframe(painter, cursorframe(*cursor, ratio), framepixels, cursoryellow);
+        paintframe(painter, cursorframe(*cursor, ratio), framewidth(), cursoryellow);
         // The selection's thin white outline hugs the yellow frame: a second white frame
         // inside it keeps a selected cell plain to see under the cursor.
         if (side_.isselected(*cursor)) {
-            paintframe(painter, hintframe(*cursor, ratio), framepixels, selectedwhite);
+            paintframe(painter, hintframe(*cursor, ratio), framewidth(), selectedwhite);
         }
     }
     if (hint) {
         for (const cell at : {hint->from, hint->to}) {
-            paintframe(painter, hintframe(at, ratio), framepixels, hintmagenta);
+            paintframe(painter, hintframe(at, ratio), framewidth(), hintmagenta);
         }
     }
 }

@@ -30,14 +30,16 @@ class cellgrid final : public QWidget {
     // A cell's rectangle in the grid's logical pixels.
     QRect cellrect(cell at) const;
     // The cursor frame's outer edge in device pixels of the board area's surface, at `ratio`
-    // device pixels to a logical pixel: 2 device pixels wide in yellow, just inside the cell's
-    // edge, inside any white or blue outline on its border.
+    // device pixels to a logical pixel: framewidth() device pixels wide in yellow, just inside the
+    // cell's edge, inside any white or blue outline on its border.
     QRect cursorframe(cell at, double ratio) const;
     // A hinted cell's frame, in magenta just inside where the cursor's would be; a selected
     // cell under the cursor shows a white one there.
     QRect hintframe(cell at, double ratio) const;
 
     static constexpr int framepixels = 2;
+    // The frames' width in device pixels: framepixels, and wider alike as the window grows.
+    int framewidth() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include "rules/newgame.h"
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
+#include "windowkit/backdrop.h"
 #include "windowkit/controls.h"
 #include "windowkit/windowbound.h"
 #include "windowkit/windowfit.h"
@@ -38,9 +39,9 @@ constexpr int clienttop = 3990;
 } // namespace
 
 MyForm::MyForm(randomsource& random, clocksource& clock)
-    : pictures_(initpictures()),
+    : pictures_(initpictures()), backdrop_(new backdrop(this, [this](QSize) { scaletowindow(); })),
       area_(new boardarea(
-          canvas_, this, [this](float x, float y) { player_.mousepress(x, y); },
+          canvas_, backdrop_, [this](float x, float y) { player_.mousepress(x, y); },
           [this](float x, float y) { player_.mouserelease(x, y); }, [this] { redrawboard(); })),
       label1_(new QLabel(area_)), word_(new QLabel(area_)),
       screen_(canvas_, pictures_, *label1_, *this),
@@ -54,7 +55,7 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     readscores(checked);
 
     setWindowTitle(texts::gametitle());
-    setCentralWidget(area_);
+    setCentralWidget(backdrop_);
     buildmenus();
 
     player_.setartcheck([this](int kind) { return pictures_.shipped(kind); });
@@ -79,23 +80,12 @@ void MyForm::fittoscreen() {
     const windowfit fit = display != nullptr
                               ? fitwindow(own.size(), menuheight, display->availableGeometry(),
                                           wanted, display->devicePixelRatio())
-                              : windowfit{{}, wanted};
-    const bool rescaled = !fitted_ || fit.map.fit() != map_.fit();
+                              : windowfit{screenfit_, wanted};
     fitted_ = true;
-    map_ = fit.map;
-    area_->setmap(map_);
-    if (rescaled) {
-        // Controls are placed in twips: made again at the new scale. The cells stay, and with
-        // them the cursor and what screen readers were told; the score stays as it was.
-        for (const QPointer<QWidget>& control : controls_) {
-            delete control.data();
-        }
-        buildcontrols();
-        screen_.rewordscore();
-        cells()->setmap(map_);
-    }
-    const QSize client = twiprect(map_, 0, 0, clientwidth, clientheight).size();
-    boundwindow(this, client + QSize(0, menuheight));
+    screenfit_ = fit.map;
+    const QSize client = twiprect(screenfit_, 0, 0, clientwidth, clientheight).size();
+    boundgrowingwindow(this, client + QSize(0, menuheight),
+                       display != nullptr ? display->devicePixelRatio() : 1.0);
     if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
         setGeometry(QRect(fit.clientpos - QPoint(0, menuheight), client + QSize(0, menuheight)));
     }
@@ -103,9 +93,34 @@ void MyForm::fittoscreen() {
         paced_.setpresentinterval(std::chrono::milliseconds(
             static_cast<int>(std::lround(1000.0 / display->refreshRate()))));
     }
-    if (rescaled && isVisible()) {
-        redrawboard();
+    scaletowindow();
+}
+
+// The client area at the screen's fit, or larger where the player made the window larger:
+// everything in it grows alike and lies centred on the black backdrop.
+void MyForm::scaletowindow() {
+    const QScreen* display = screen();
+    const double ratio = display != nullptr ? display->devicePixelRatio() : 1.0;
+    const QSize own = twiprect({}, 0, 0, clientwidth, clientheight).size();
+    // A window system without a manager may make the window larger than its bound for a
+    // moment, before the window pulls itself back: the board grows only as far as the bound.
+    const QSize room = backdrop_->size().boundedTo(maximumSize() - QSize(0, menuBar()->height()));
+    const twipmap map = growntofill(own, room, screenfit_, ratio);
+    if (!controls_.empty() && map.fit() == map_.fit()) {
+        area_->move(backdrop_->centred(area_->size()).topLeft());
+        return;
     }
+    map_ = map;
+    // Controls are placed in twips: made again at the new scale. The cells stay, and with them
+    // the cursor and what screen readers were told; the score stays as it was.
+    for (const QPointer<QWidget>& control : controls_) {
+        delete control.data();
+    }
+    buildcontrols();
+    screen_.rewordscore();
+    cells()->setmap(map_);
+    const QSize client = twiprect(map_, 0, 0, clientwidth, clientheight).size();
+    area_->place(map_, backdrop_->centred(client));
 }
 
 // Fits again whenever the area or the pixel ratio of the window's screen changes.
@@ -223,6 +238,9 @@ void MyForm::buildcontrols() {
     label3->setObjectName(QStringLiteral("Label3"));
     markdecorative(label3); // empty, and never anything else
     controls_ = {label2, shape1, shape2, shape3, label3};
+    for (const QPointer<QWidget>& control : controls_) {
+        control->show(); // made again on a shown window, they would stay hidden
+    }
     // In front of the empty label: the word that no move is left, shown only then.
     setuplabel(word_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nomovesleft(), textgreen,
                Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 12));

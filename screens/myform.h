@@ -19,6 +19,7 @@
 
 namespace quarnix {
 
+class backdrop;
 class formScore;
 class FormAbout;
 
@@ -54,6 +55,8 @@ class MyForm final : public QMainWindow {
     // only fit elsewhere, everything drawn smaller where they do not. At start, and again
     // whenever the screen's area or pixel ratio changes or the window goes to another screen.
     void fittoscreen();
+    // Scales the client area to the window, once the player makes it larger than its own size.
+    void scaletowindow();
     void followscreen(QScreen* display);
     void command(const std::function<void()>& run);
     // Makes the controls at the current scale, in front of the board, behind the cells.
@@ -68,10 +71,12 @@ class MyForm final : public QMainWindow {
     // which plays it onto the screen view, which draws on the surface that the board area
     // shows.
     gamestate state_;
-    twipmap map_; // how this window shows twips on the screen it opened on
+    twipmap screenfit_; // how the screen the window is on lets it show twips
+    twipmap map_;       // how the window shows them: at the screen's fit, or grown with it
     bool fitted_ = false;
     surface canvas_;
     picturetable pictures_;
+    backdrop* backdrop_; // the client area lies centred on it
     boardarea* area_;
     QLabel* label1_;
     QLabel* word_; // that no move is left

@@ -31,7 +31,7 @@ QFont gamefont(const twipmap& map, const QString& family, double points) {
 
 QFont defaultfont(const twipmap& map) {
     QFont font = QApplication::font();
-    if (map.fit() < 1.0) {
+    if (map.fit() != 1.0) {
         if (font.pixelSize() > 0) {
             font.setPixelSize(
                 std::max(1, static_cast<int>(std::lround(font.pixelSize() * map.fit()))));

@@ -19,7 +19,8 @@ QRect twiprect(const twipmap& map, int left, int top, int width, int height);
 // the window's fit), whatever the screen's own resolution, so text keeps its place among
 // twip-placed controls.
 QFont gamefont(const twipmap& map, const QString& family, double points);
-// The window system's default font, made smaller with the window when it is fitted.
+// The window system's default font, at the window's scale: smaller on a screen it is fitted
+// to, larger when the window grows.
 QFont defaultfont(const twipmap& map);
 
 // Lowers a label's text to where "Comic Sans MS" would put its baseline, 1.10 em below the top

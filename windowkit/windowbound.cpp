@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <cmath>
 
 namespace quarnix {
 
@@ -36,16 +37,25 @@ QSize windowbound(QSize size) {
     return (size * windowgrowth).expandedTo(fillablescreen);
 }
 
-} // namespace
-
-void boundwindow(QWidget* window, QSize size) {
-    window->setMaximumSize(windowbound(size));
+void keepbound(QWidget* window, QSize bound) {
+    window->setMaximumSize(bound);
     const QString keeper = QStringLiteral("windowboundkeeper");
     if (window->findChild<QObject*>(keeper, Qt::FindDirectChildrenOnly) == nullptr) {
         auto* filter = new boundkeeper(window);
         filter->setObjectName(keeper);
         window->installEventFilter(filter);
     }
+}
+
+} // namespace
+
+void boundwindow(QWidget* window, QSize size) {
+    keepbound(window, windowbound(size));
+}
+
+void boundgrowingwindow(QWidget* window, QSize size, double pixelratio) {
+    const double ratio = std::isfinite(pixelratio) && pixelratio >= 1 ? pixelratio : 1.0;
+    keepbound(window, (QSizeF(largestscreen) / ratio).toSize().expandedTo(size));
 }
 
 } // namespace quarnix

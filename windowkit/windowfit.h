@@ -29,4 +29,10 @@ struct windowfit {
 windowfit fitwindow(QSize client, int menuheight, QRect available, QPoint wanted, double pixelratio,
                     QMargins frame = typicalframe);
 
+// The scale at which a client area of `client` (logical pixels at 15 twips a pixel) fills
+// `room` once the player has made its window larger than that: one factor for width and
+// height, so everything grows alike, with an 80-pixel cell a whole number of device pixels at
+// `pixelratio`; never below `least`, the fit its screen gave it.
+twipmap growntofill(QSize client, QSize room, const twipmap& least, double pixelratio);
+
 } // namespace quarnix

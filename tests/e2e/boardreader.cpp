@@ -8,7 +8,8 @@
 //   boardreader <screenshot.png> <game folder> <client x> <client y> [<cell> [<rows>]]
 //
 // <cell> is a cell's size in screen pixels (80 unless the window was drawn smaller to fit its
-// screen; the pictures are then scaled as the game scales them). With <rows>, the client area
+// screen or grown with it; the pictures are then taken from the version and scaled as the game
+// takes and scales them). With <rows>, the client area
 // may start up to that many rows lower (below a menu bar of unknown height); the first that
 // shows a whole dealt board is taken, and "client x y" is printed first.
 //
@@ -18,10 +19,12 @@
 #include "tiles/tilekinds.h"
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,18 +95,25 @@ int main(int argc, char** argv) {
     pictureset pictures;
     pictures[0] = QImage(80, 80, QImage::Format_RGB32);
     pictures[0].fill(Qt::black);
+    // The version the game's picture table draws a cell of this size from: the smallest one
+    // at least as large, or the largest there is.
+    const int version = std::clamp((cell + 79) / 80, 1, quarnix::tiles::largestversion);
     for (int k = 1; k < kindcount; ++k) {
-        const QString path = folder + "/" +
-                             QString::fromStdString(quarnix::tiles::hostpath(
-                                 quarnix::tiles::kinds[static_cast<std::size_t>(k)].picture));
+        std::string file =
+            quarnix::tiles::hostpath(quarnix::tiles::kinds[static_cast<std::size_t>(k)].picture);
+        if (version > 1) {
+            file = quarnix::tiles::versionpath(file, version);
+        }
+        const QString path = folder + "/" + QString::fromStdString(file);
         pictures[k] = QImage(path).convertToFormat(QImage::Format_RGB32);
         if (pictures[k].isNull()) {
             std::fprintf(stderr, "boardreader: cannot read picture %s\n", qPrintable(path));
             return 2;
         }
     }
-    if (cell != 80) { // scaled the way the game's picture table scales them
-        for (QImage& picture : pictures) {
+    // Scaled the way the game's picture table scales them.
+    for (QImage& picture : pictures) {
+        if (picture.width() != cell) {
             picture = picture.scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
     }

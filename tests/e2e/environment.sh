@@ -237,7 +237,7 @@ echo "ok: back to $fullmode: window at $area"
 
 echo "-- the window resized to 16000 x 16000 with no window manager to refuse it"
 xdotool windowsize "$w" 16000 16000
-area=$(clientarea "$w" "^[0-9]+ [0-9]+ 1920 1[0-9]{3}$") || fail "the window took more than its bound: $area"
+area=$(clientarea "$w" "^[0-9]+ [0-9]+ 7680 4[0-9]{3}$") || fail "the window took more than its bound: $area"
 echo "ok: 16000 x 16000 asked: window at $area"
 "$tools/xhelper" close "$w"
 ended randr

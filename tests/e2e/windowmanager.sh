@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game under a real window manager (openbox), with real X input: every window's
 # close box and Alt+F4, minimising and restoring with the board repainted pixel for pixel,
-# the warning box's whole title, and a move played on a 1280 x 720 screen, where the window
-# must show whole. Starts its own private X servers.
+# the warning box's whole title, a move played on a 1280 x 720 screen, where the window must
+# show whole, and the window maximised on a 3840 x 2160 screen, where the board grows with it.
+# Starts its own private X servers.
 #
 #   windowmanager.sh <game folder> <tools folder> <screenshot folder>
 set -euo pipefail
@@ -208,4 +209,72 @@ keyed=$("$tools/boardreader" "$shots/wm-720-keyed.png" "$work" "$cx" "$cy" "$cel
 echo "ok: 1280 x 720: a move played by keys alone ($keys)"
 closebox "$wid"
 ended "close box on 1280 x 720"
+kill "$xserverpid"
+
+step "maximised on a 3840 x 2160 screen, the board grows sharp and centred, and plays"
+XSCREEN=3840x2160 startxserver
+startwm
+startgame
+deal
+"$tools/xhelper" maximize "$wid" || fail "the window could not be maximised"
+for _ in $(seq 100); do
+  geometry "$wid"
+  [ "$WIDTH" -gt 3000 ] && break
+  sleep 0.1
+done
+[ "$WIDTH" -gt 3000 ] || fail "the window was not maximised: $WIDTH pixels wide"
+settlescreen "" $X $Y $WIDTH $HEIGHT || fail "the maximised window did not settle"
+import -window root "$shots/wm-4k-maximised.png"
+# The client area grows by the largest factor with whole-pixel cells at which it fits below the
+# menu bar, centred: each menu height the bar may have is tried until the board reads whole.
+# The pictures are read from the larger versions the game has, as sharp as they are drawn.
+grown=""
+for menu in $(seq 16 48); do
+  cell=$((80 * WIDTH / 958))
+  [ $((80 * (HEIGHT - menu) / 795)) -lt "$cell" ] && cell=$((80 * (HEIGHT - menu) / 795))
+  cx=$((X + (WIDTH - (958 * cell + 40) / 80) / 2))
+  cy=$((Y + menu + (HEIGHT - menu - (795 * cell + 40) / 80) / 2))
+  grown=$("$tools/boardreader" "$shots/wm-4k-maximised.png" "$work" "$cx" "$cy" "$cell") && break
+  grown=""
+done
+[ -n "$grown" ] || fail "the maximised board could not be read at any menu height"
+[ "$cell" -ge 160 ] || fail "maximised, a cell is only $cell pixels"
+# The frames and the score panel where they belong: the red frame's left edge halfway down the
+# board, and the blue panel's left edge, at the grown scale.
+edge() { convert "$shots/wm-4k-maximised.png" -format "%[pixel:p{$1,$2}]" info:; }
+at() { echo $(($1 * cell / 1200)); } # twips to pixels at this scale
+[[ "$(edge $((cx + $(at 960) + 2)) $((cy + $(at 6000))))" == *"(255,0,0)"* ]] ||
+  fail "no red frame left of the grown board: $(edge $((cx + $(at 960) + 2)) $((cy + $(at 6000))))"
+[[ "$(edge $((cx + $(at 11280) + 3)) $((cy + $(at 1800))))" == *"(0,0,255)"* ]] ||
+  fail "no blue score panel beside the grown board"
+[ "$cy" -gt "$Y" ] && [ "$cx" -ge "$X" ] || fail "the grown board is not inside the window"
+move=$(echo "$grown" | grep '^move')
+if [ "$move" != "move none" ]; then
+  read -r _ x1 y1 x2 y2 <<<"$move"
+  before=$(look $X $Y $WIDTH $HEIGHT)
+  xdotool mousemove "$x1" "$y1" click 1 mousemove "$x2" "$y2" click 1
+  settlescreen "$before" $X $Y $WIDTH $HEIGHT || fail "the maximised board did not settle after the move"
+  import -window root "$shots/wm-4k-moved.png"
+  moved=$("$tools/boardreader" "$shots/wm-4k-moved.png" "$work" "$cx" "$cy" "$cell") ||
+    fail "the board after the move could not be read"
+  [ "$(echo "$moved" | head -8)" != "$(echo "$grown" | head -8)" ] || fail "the move changed nothing"
+  grown=$moved
+fi
+echo "ok: maximised: cells of $cell pixels, frames and panel in place, a move played"
+"$tools/xhelper" maximize "$wid" off || fail "the window could not be given back its size"
+for _ in $(seq 100); do
+  geometry "$wid"
+  [ "$WIDTH" -eq 958 ] && break
+  sleep 0.1
+done
+[ "$WIDTH" -eq 958 ] || fail "the window did not come back to its own size: $WIDTH pixels wide"
+settlescreen "" $X $Y $WIDTH $HEIGHT || fail "the window at its own size did not settle"
+import -window root "$shots/wm-4k-own.png"
+own=$("$tools/boardreader" "$shots/wm-4k-own.png" "$work" "$X" "$Y" 80 48) ||
+  fail "the board at its own size could not be read"
+[ "$(echo "$own" | grep -v '^client' | head -8)" = "$(echo "$grown" | head -8)" ] ||
+  fail "the board at its own size is not the one shown maximised"
+echo "ok: back at its own size, the same board in cells of 80 pixels"
+closebox "$wid"
+ended "close box on 3840 x 2160"
 echo "windowmanager: all steps passed"

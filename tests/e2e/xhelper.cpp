@@ -7,6 +7,9 @@
 //   xhelper popup <bound ms> <program> [args...]
 //                                   runs the program (xdotool pressing a menu's key, say) and
 //                                   waits until a pop-up window (a menu) is mapped
+//   xhelper maximize <window id> [off]
+//                                   asks the window manager to maximise a window, or with off
+//                                   to give it back its size, as its title bar's button does
 //   xhelper look <x> <y> <w> <h>    prints a fingerprint of that part of the screen
 //   xhelper settle <x> <y> <w> <h> <still ms> <bound ms> [<fingerprint>]
 //                                   waits until that part of the screen differs from the
@@ -59,6 +62,27 @@ int closewindow(xcb_connection_t* x, xcb_window_t w) {
                                                     reinterpret_cast<const char*>(&event)));
     if (error != nullptr) {
         std::fprintf(stderr, "xhelper: close failed with X error %d\n", error->error_code);
+        std::free(error);
+        return 1;
+    }
+    return 0;
+}
+
+int maximize(xcb_connection_t* x, xcb_screen_t* screen, xcb_window_t w, bool on) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = atom(x, "_NET_WM_STATE");
+    event.data.data32[0] = on ? 1 : 0; // add, or remove
+    event.data.data32[1] = atom(x, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    event.data.data32[2] = atom(x, "_NET_WM_STATE_MAXIMIZED_VERT");
+    event.data.data32[3] = 1; // from an application
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_generic_error_t* error = xcb_request_check(
+        x, xcb_send_event_checked(x, 0, screen->root, mask, reinterpret_cast<const char*>(&event)));
+    if (error != nullptr) {
+        std::fprintf(stderr, "xhelper: maximize failed with X error %d\n", error->error_code);
         std::free(error);
         return 1;
     }
@@ -199,6 +223,9 @@ int main(int argc, char** argv) {
     int status = 2;
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
         status = closewindow(x, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
+    } else if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "maximize") == 0) {
+        status = maximize(x, screen, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)),
+                          argc == 3 || std::strcmp(argv[3], "off") != 0);
     } else if (argc >= 4 && std::strcmp(argv[1], "timemap") == 0) {
         status = timemap(x, screen, argv[2], argv + 3);
     } else if (argc >= 4 && std::strcmp(argv[1], "popup") == 0) {
@@ -211,7 +238,8 @@ int main(int argc, char** argv) {
         status = settle(x, screen, regionfrom(argv + 2), std::atol(argv[6]), std::atol(argv[7]),
                         argc == 9 ? argv[8] : nullptr);
     } else {
-        std::fprintf(stderr, "usage: xhelper close <window> | timemap <name> <program> [args] | "
+        std::fprintf(stderr, "usage: xhelper close <window> | maximize <window> [off] | timemap "
+                             "<name> <program> [args] | "
                              "popup <bound> <program> [args] | look <x> <y> <w> <h> | settle <x> "
                              "<y> <w> <h> <still> <bound> "
                              "[<fingerprint>]\n");

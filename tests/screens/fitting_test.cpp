@@ -345,5 +345,38 @@ TEST(WindowFit, KeepsMovesOrShrinks) {
     }
 }
 
+// Made larger than its own size, a window scales up as a whole, by the largest factor at which
+// it fits and an 80-pixel cell stays whole device pixels; never below the fit its screen gave.
+TEST(WindowFit, GrowsToFillARoomLargerThanItsOwnSize) {
+    const QSize client(958, 795);
+    struct growcase {
+        QSize room;
+        double least, ratio, fit;
+    };
+    for (const growcase& c : {
+             growcase{{958, 795}, 1.0, 1.0, 1.0},    // its own size
+             growcase{{969, 805}, 1.0, 1.0, 1.0},    // short of the next whole cell
+             growcase{{1916, 1590}, 1.0, 1.0, 2.0},  // twice its size
+             growcase{{4000, 1000}, 1.0, 1.0, 1.25}, // the height holds it back
+             growcase{{1916, 1590}, 1.0, 1.5, 2.0},  // 240 device pixels a cell
+             growcase{{1246, 1034}, 1.0, 1.5, 1.3},  // 156
+             growcase{{1246, 1034}, 1.0, 1.25, 1.3}, // 130
+             growcase{{900, 700}, 0.8, 1.0, 0.8},    // smaller than its own size: its screen's fit
+             growcase{{1916, 1590}, 0.8, 1.0, 2.0},  // maximised on a screen it had to shrink on
+             growcase{{0, 0}, 0.8, 1.0, 0.8},        // not laid out yet
+             growcase{{1916, 1590}, 1.0, 0.0, 1.0},  // no pixel ratio: nothing to scale for
+         }) {
+        const double fit = growntofill(client, c.room, twipmap(c.least), c.ratio).fit();
+        EXPECT_DOUBLE_EQ(fit, c.fit)
+            << c.room.width() << "x" << c.room.height() << " at " << c.ratio;
+        if (fit > 1.0) {
+            const double cell = 80 * fit * c.ratio;
+            EXPECT_DOUBLE_EQ(cell, std::round(cell));
+            EXPECT_LE(std::lround(client.width() * fit), c.room.width());
+            EXPECT_LE(std::lround(client.height() * fit), c.room.height());
+        }
+    }
+}
+
 } // namespace
 } // namespace quarnix

@@ -131,15 +131,13 @@ TEST_F(ScreenChangeTest, AHugeWindowCostsNoMoreSurfaceThanItsBoard) {
     }
 }
 
-// Every window grows to fill a 1920 x 1200 screen, or to twice its own size where that is
-// more, and no further, whatever the window system gives it: the buffer it keeps of each
-// window stays bounded.
-void expectbounded(QWidget& window, QSize own) {
-    const QSize bound = (own * 2).expandedTo(QSize(1920, 1200));
-    window.windowHandle()->resize(bound); // maximised on a screen of the size it was made for
+// Every window grows to `bound`, and no further, whatever the window system gives it: the
+// buffer it keeps of each window stays bounded.
+void expectbounded(QWidget& window, QSize bound, std::initializer_list<QSize> requests) {
+    window.windowHandle()->resize(bound); // maximised on the largest screen it is made for
     QCoreApplication::processEvents();
     EXPECT_EQ(window.size(), bound);
-    for (const QSize given : {QSize(16000, 16000), QSize(7680, 100), QSize(100, 7680)}) {
+    for (const QSize given : requests) {
         window.windowHandle()->resize(given); // as a window system with no manager does
         QCoreApplication::processEvents();
         EXPECT_EQ(window.size(), given.boundedTo(bound)) << given.width() << "x" << given.height();
@@ -147,19 +145,25 @@ void expectbounded(QWidget& window, QSize own) {
     }
 }
 
+// The game window, whose board grows with it, fills a screen of up to 8K device pixels.
 TEST_F(ScreenChangeTest, TheGameWindowIsBoundedOnEveryScreen) {
     for (const char* name : {"large", "small2x"}) {
         moveto(name);
-        const int menu = form.menuBar()->height();
-        expectbounded(form, twiprect(form.map(), 0, 0, 14370, 11925).size() + QSize(0, menu));
+        const double ratio = form.devicePixelRatioF();
+        expectbounded(form, (QSizeF(7680, 4320) / ratio).toSize(),
+                      {QSize(16000, 16000), QSize(100, 16000)});
     }
 }
 
+// The others only show more background as they grow: they fill a 1920 x 1200 screen, or twice
+// their own size where that is more.
 TEST(WindowBound, TheAboutWindowIsBounded) {
     FormAbout about;
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    expectbounded(about, twiprect(fitonscreen(&about, 4680, 3735), 0, 0, 4680, 3735).size());
+    const QSize own = twiprect(fitonscreen(&about, 4680, 3735), 0, 0, 4680, 3735).size();
+    expectbounded(about, (own * 2).expandedTo(QSize(1920, 1200)),
+                  {QSize(16000, 16000), QSize(7680, 100), QSize(100, 7680)});
 }
 
 // A window manager that ignores the bound answers the window's smaller request with its own

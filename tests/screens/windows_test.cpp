@@ -7,6 +7,7 @@
 
 #include "rules/clearruns.h"
 #include "rules/swaptiles.h"
+#include "windowkit/controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -113,22 +114,39 @@ TEST_F(WindowsTest, F2AndTheMenuEntryDealASettledBoard) {
     EXPECT_NE(form.canvas().image().pixelColor(120, 120), QColor(Qt::black));
 }
 
-// The window shows the board where it was and black beyond it; the drawing surface covers
-// only what the board can reach, whatever the window's size.
-TEST_F(WindowsTest, EnlargingShowsMoreBlackAndKeepsTheBoardInPlace) {
+// Made larger than its own size, the window shows everything larger alike, centred on black,
+// and plays as before; back at its own size it shows exactly what it showed. The drawing
+// surface covers only what the board can reach, at the scale shown.
+TEST_F(WindowsTest, EnlargingGrowsEverythingAlikeAndCentredAndShrinkingRestoresIt) {
     QTest::keyClick(&form, Qt::Key_F2);
-    const QImage before = form.area()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QSize covered = form.canvas().logicalsize();
-    EXPECT_LE(covered.width(), 803);
-    form.resize(form.width() + 200, form.height() + 100);
+    const auto shown = [this] {
+        return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = shown();
+    const QSize own = form.size();
+    const qsizetype surfacebytes = form.canvas().image().sizeInBytes();
+    const int menu = form.menuBar()->height();
+
+    form.resize(958 * 2 + 100, 795 * 2 + 7 + menu);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.canvas().logicalsize().width(), covered.width());
-    const QImage after = form.area()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(after.size(), QSize(1158, 895));
-    EXPECT_EQ(after.copy(0, 0, 800, 795), before.copy(0, 0, 800, 795));
-    for (const QPoint p : {QPoint(1100, 850), QPoint(900, 850), QPoint(400, 850)}) {
-        EXPECT_EQ(after.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    EXPECT_EQ(form.map().fit(), 2.0);
+    EXPECT_EQ(form.canvas().fit(), 2.0);
+    EXPECT_EQ(form.area()->geometry(), QRect(50, 3, 958 * 2, 795 * 2));
+    EXPECT_EQ(form.scorelabel()->geometry(), twiprect(form.map(), 11400, 1560, 2535, 975));
+    EXPECT_LE(form.canvas().image().sizeInBytes(), surfacebytes * 4);
+    const QImage grown = shown();
+    for (const QPoint p : {QPoint(20, menu + 800), QPoint(2000, menu + 800)}) {
+        EXPECT_EQ(grown.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
     }
+    press(cellpixel(5, 6));
+    EXPECT_EQ(cellof(state().selection.first.y), 5);
+    EXPECT_EQ(cellof(state().selection.first.x), 6);
+    press(cellpixel(5, 6)); // and let go again
+
+    form.resize(own);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.map().fit(), 1.0);
+    EXPECT_EQ(shown(), before);
 }
 
 // Drawing that is not the board's (a rejected pair's outlines, say) stays until the window is
