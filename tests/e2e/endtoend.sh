@@ -9,6 +9,7 @@ game=$1 tools=$2 shots=$3
 mkdir -p "$shots"
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/gamekeys.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/boardplay.sh"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 work=$(mktemp -d)
 startxserver
@@ -18,11 +19,11 @@ cd "$work"
 # The client area opens at this fixed place on the screen.
 clientx=207 clienty=266
 client="$clientx $clienty 958 795"
+boardx=$clientx boardy=$clienty cell=80 pictures=$work
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 shot() { import -window root "$shots/$1.png"; }
-readboard() { shot "$1"; "$tools/boardreader" "$shots/$1.png" "$work" $clientx $clienty; }
 # Opens a menu by its key and waits until it shows.
 openmenu() { "$tools/xhelper" popup 10000 xdotool key "$1" || fail "the $1 menu did not open"; }
 
@@ -108,34 +109,7 @@ done
 [ "$(pixelat "$shots/hint.png" $((x1 - 40 + 1)) "$y1")" = "srgb(255,255,0)" ] ||
   fail "the cursor is not on the hint's first cell"
 
-step "a move by dragging one tile onto the other ($x1,$y1) to ($x2,$y2)"
-before=$(look $client)
-xdotool mousemove "$x1" "$y1" mousedown 1 mousemove "$x2" "$y2" mouseup 1
-settlescreen "$before" $client || fail "the board did not settle after the drag"
-dragged=$(readboard dragged) || fail "a cell after the drag matches no picture"
-[ "$(echo "$dragged" | head -8)" != "$(echo "$after" | head -8)" ] || fail "the drag changed nothing"
-after=$dragged
-
-step "a drag between neighbours that lines up nothing slides back"
-read -r _ x1 y1 x2 y2 <<<"$(echo "$after" | grep '^idle')"
-[ "$x1" != none ] || fail "no swap of neighbours that lines up nothing"
-before=$(look $client)
-xdotool mousemove "$x1" "$y1" mousedown 1 mousemove "$x2" "$y2" mouseup 1
-settlescreen "$before" $client || fail "the board did not settle after the drag back"
-back=$(readboard slidback) || fail "a cell after the drag back matches no picture"
-[ "$(echo "$back" | head -8)" = "$(echo "$after" | head -8)" ] || fail "the idle drag changed the board"
-
-step "a drag onto a far cell is let go, with the warning"
-xdotool mousemove $((clientx + 2 * 80 + 40)) $((clienty + 2 * 80 + 40)) mousedown 1 \
-  mousemove $((clientx + 6 * 80 + 40)) $((clienty + 5 * 80 + 40)) mouseup 1
-warning=$(findwindow "You Messed up" "$pid") || fail "no warning for a drag onto a far cell"
-focuswindow "$warning" || fail "the warning did not take the keyboard"
-xdotool key Return
-gone "You Messed up" || fail "the warning stayed"
-focuswindow "$wid" || fail "the game window did not take the focus back"
-settlescreen "" $client || fail "the board did not settle after the warning"
-far=$(readboard letgo) || fail "a cell after the far drag matches no picture"
-[ "$(echo "$far" | head -8)" = "$(echo "$after" | head -8)" ] || fail "the far drag changed the board"
+dragchecks "" "$pid" focuswindow "$wid"
 
 step "View High Scores and back"
 openmenu alt+g

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # The real game under the Orca screen reader, played by keys alone, checked by what Orca says:
 # the board when the window gets the focus, the cells as the cursor reaches them, the new score
-# after a move found from the cells Orca reads out, and the top score when the high-score
-# window's list of names gets the focus. Everything is private to the run: X server, window
+# after a move found from the cells Orca reads out, that no move is left once a random game
+# played on from there with the mouse has none, and the top score when the high-score window's
+# list of names gets the focus. Everything is private to the run: X server, window
 # manager, session bus with the accessibility bus on it, home folder, and Orca, whose speech
 # goes to a file (orca/capturespeech.py). Never waits a fixed time: each key waits for what Orca
 # says about it. Prints the whole speech at the end.
 #
-#   screenreader.sh <game folder> <tools folder> <screenshot folder>
+#   [SEED=n] screenreader.sh <game folder> <tools folder> <screenshot folder>
 set -euo pipefail
 mkdir -p "$3"
-game=$(cd "$1" && pwd) shots=$(cd "$3" && pwd)
+game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd) shots=$(cd "$3" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xserver.sh"
 source "$here/a11ysession.sh"
+source "$here/boardplay.sh"
 work=$(mktemp -d)
 speech=$work/speech
 : >"$speech"
@@ -145,7 +147,7 @@ step "the game starts: Orca reads the board"
 mark=$(($(wc -l <"$speech") + 1))
 cd "$work/game"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./quarnix 2>"$work/stderr" &
-findwindow Quarnix >/dev/null || fail "the game window did not show"
+wid=$(findwindow Quarnix) || fail "the game window did not show"
 waitsaid '^Board\.?$' || fail "Orca did not say the board's name"
 waitsaid '^table with 8 rows 8 columns\.?$' || fail "Orca did not say the board is a table of 8 x 8"
 waitsaid '^No game dealt yet\.?$' || fail "Orca did not say that no game is dealt"
@@ -204,6 +206,23 @@ press key space
 cleared='^[1-9][0-9]* tiles cleared in (1 round|[1-9][0-9]* rounds), [1-9][0-9]* points\. Score: [1-9][0-9]*\.?$'
 waitsaid "$cleared" || fail "Orca did not say what the move cleared and the new score"
 echo "   Orca said: $(said | grep -E "$cleared" | tail -1)"
+
+step "random legal moves with the mouse until none is left: Orca says so"
+pictures=$work/game cell=80
+read -r x y _ <<<"$(windowgeometry "$wid")"
+# The board area starts below a menu bar of unknown height: the board reader finds it.
+import -window root "$shots/screenreader-located.png"
+located=$("$tools/boardreader" "$shots/screenreader-located.png" "$pictures" "$x" "$y" "$cell" 48) ||
+  fail "the board could not be read below the menu bar:"$'\n'"$located"
+read -r _ boardx boardy <<<"$(grep '^client' <<<"$located")"
+mark=$(($(wc -l <"$speech") + 1))
+playtostuck
+# Only a board without a legal move makes the game say this, with what the last move did.
+waitsaid 'No moves left\. Press F2 for a new game\.?$' || fail "Orca did not say that no move is left"
+echo "   Orca said: $(said | grep -E 'No moves left' | tail -1)"
+mark=$(($(wc -l <"$speech") + 1))
+stuckchecks screenreader- focuswindow "$wid"
+waitsaid '^New game, no points yet\.?$' || fail "F2: Orca did not say the new game"
 
 # The first name of the score table is the top score's.
 top=$(head -1 "$work/game/score.txt" | sed 's/^"\([^"]*\)".*/\1/')

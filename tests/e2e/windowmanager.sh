@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # The real game under a real window manager (openbox), with real X input: every window's
 # close box and Alt+F4, minimising and restoring with the board repainted pixel for pixel,
-# the warning box's whole title, a move played on a 1280 x 720 screen, where the window must
-# show whole, and the window maximised on a 3840 x 2160 screen, where the board grows with it.
-# Starts its own private X servers.
+# the warning box's whole title, the drags (a move, a swap that lines up nothing, a far cell),
+# a random game played to a board without a legal move and the word beside it, a move played
+# on a 1280 x 720 screen, where the window must show whole, and the window maximised on a
+# 3840 x 2160 screen, where the board grows with it. Starts its own private X servers.
 #
-#   windowmanager.sh <game folder> <tools folder> <screenshot folder>
+#   [SEED=n] windowmanager.sh <game folder> <tools folder> <screenshot folder>
 set -euo pipefail
 mkdir -p "$3"
 game=$(cd "$1" && pwd) tools=$(cd "$2" && pwd) shots=$(cd "$3" && pwd)
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/gamekeys.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/boardplay.sh"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 work=$(mktemp -d)
 cp -r "$game"/. "$work"
 cd "$work"
+pictures=$work cell=80
 
 fail() {
   echo "FAIL: $*" >&2
@@ -155,6 +158,30 @@ xdotool key Return
 gone "You Messed up" || fail "the warning stayed"
 closebox "$wid"
 ended "close box after the other windows"
+
+step "a fresh game: the drags, with the window decorated"
+startgame
+deal
+geometry "$wid"
+# The board area starts below a menu bar of unknown height: the board reader finds it.
+import -window root "$shots/wm-located.png"
+located=$("$tools/boardreader" "$shots/wm-located.png" "$work" "$X" "$Y" "$cell" 48) ||
+  fail "the dealt board could not be read below the menu bar:"$'\n'"$located"
+read -r _ boardx boardy <<<"$(grep '^client' <<<"$located")"
+after=$(readboard wm-dealt) || fail "a dealt cell matches no picture:"$'\n'"$after"
+for attempt in 1 2 3 4 5; do
+  grep -q '^move [0-9]' <<<"$after" && break
+  deal
+  after=$(readboard wm-dealt) || fail "a dealt cell matches no picture:"$'\n'"$after"
+done
+grep -q '^move [0-9]' <<<"$after" || fail "five deals in a row had no legal move"
+dragchecks wm- "$pid" activate "$wid"
+
+step "random legal moves until none is left, with the window decorated"
+playtostuck
+stuckchecks wm- activate "$wid"
+closebox "$wid"
+ended "close box after a game played to its end"
 kill "$xserverpid"
 
 step "a 1280 x 720 screen shows the whole window, and a move plays there"
