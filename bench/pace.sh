@@ -6,9 +6,12 @@
 # sent while it plays (a "hurry": timed from that press). Each is timed with movetimer (X Damage
 # events). The choices come from a seed that is printed and may be given (SEED=n), so two
 # builds play comparable moves. With a second game folder, the two builds take turns, a fresh
-# game each turn, for before/after figures from interleaved runs.
+# game each turn, for before/after figures from interleaved runs. With MAXIMISED=1 the screen
+# is 3840 x 2160 (or XSCREEN) and each game's window is made as large as the screen once dealt,
+# as maximising it does, so the board is drawn grown.
 #
-#   [SEED=n] bench/pace.sh <tools folder> <game folder> [<second game folder>] [moves per build]
+#   [SEED=n] [MAXIMISED=1] bench/pace.sh <tools folder> <game folder> [<second game folder>]
+#                                        [moves per build]
 #
 # <tools folder> holds boardreader, xhelper and movetimer: for example build/rel/tests with
 # build/rel/bench/movetimer beside it; run from a release build:
@@ -24,17 +27,19 @@ seed=${SEED:-$((RANDOM * 32768 + RANDOM))}
 echo "pace: moves chosen with seed $seed (SEED=$seed repeats the choices)"
 RANDOM=$seed
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xserver.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/boardplay.sh"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 work=$(mktemp -d)
+maximised=${MAXIMISED:-0}
+[ "$maximised" = 1 ] && export XSCREEN=${XSCREEN:-3840x2160}
 startxserver
-clientx=207 clienty=266
-client="$clientx $clienty 958 795"
 perturn=6
 
 # play <build index> <moves>: one game of that build, its moves' figures appended to its file.
 play() {
-  local b=$1 count=$2 game=${games[$1]} pid wid before board line kind
+  local b=$1 count=$2 game=${games[$1]} pid wid before board line kind client
   cp -r "$game"/. "$work/game$b"
+  pictures="$work/game$b" boardx=207 boardy=266 cell=80 client="207 266 958 795"
   (cd "$work/game$b" && exec ./quarnix 2>/dev/null) &
   pid=$!
   wid=$(findwindow Quarnix)
@@ -42,9 +47,18 @@ play() {
   before=$(look $client)
   xdotool key F2
   settlescreen "$before" $client
+  if [ "$maximised" = 1 ]; then # no window manager here: the window takes the size asked
+    client="0 0 ${screensize%x*} ${screensize#*x}"
+    before=$(look $client)
+    xdotool windowmove "$wid" 0 0 windowsize "$wid" ${screensize%x*} ${screensize#*x}
+    settlescreen "$before" $client
+    import -window root "$work/shot.png"
+    findboard "$work/shot.png" 0 0 ${screensize%x*} ${screensize#*x} ||
+      { echo "pace: the grown board could not be read" >&2; exit 1; }
+  fi
   for n in $(seq "$count"); do
     import -window root "$work/shot.png"
-    board=$("$tools/boardreader" "$work/shot.png" "$work/game$b" $clientx $clienty) || break
+    board=$("$tools/boardreader" "$work/shot.png" "$pictures" $boardx $boardy $cell) || break
     case $((n % 4)) in
       0) kind=idle list=nothing ;;
       2) kind=hurry list=legal ;;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Resident memory of the real game with its client area asked to be 958 x 795, 1920 x 1080,
-# 3840 x 2160, 7680 x 4320 and 16000 x 16000, a board dealt, under a private X server as large
-# as the largest and no window manager, which carries out every resize. For each size: what
-# the window took (no more than twice its own size, or 1920 x 1200), all resident memory, its
+# Resident memory of the real game at its own size (a client area of 958 x 795) and with its
+# window made as large as a 1920 x 1080, 3840 x 2160, 7680 x 4320 and a 16000 x 16000 screen,
+# as maximising it there does, a board dealt, under a private X server as large as the largest
+# and no window manager, which carries out every resize. For each size: what the window took
+# (it grows to fill an 8K screen, and the board with it, no further), all resident memory, its
 # anonymous part (the game's own: the drawing surface, pictures, Qt's heap) and its shared part
 # (Qt's buffer of the window, shared with the X server), once the window has its size, its
 # pixels are still and the figure has stopped moving.
@@ -44,9 +45,9 @@ read -r maxwide maxhigh < <(xprop -id "$w" WM_NORMAL_HINTS |
   awk '/maximum size/ {print $(NF-2), $NF}')
 [ -n "$maxwide" ] || { echo "windowmemory: the window states no maximum size" >&2; exit 1; }
 
-printf '%-14s %-14s %10s %10s %10s\n' "asked" "window took" resident anonymous shared
-for size in 958x795 1920x1080 3840x2160 7680x4320 16000x16000; do
-  wide=${size%x*} tall=$((${size#*x} + menu))
+printf '%-14s %-14s %10s %10s %10s\n' "window asked" "window took" resident anonymous shared
+for size in 958x$((795 + menu)) 1920x1080 3840x2160 7680x4320 16000x16000; do
+  wide=${size%x*} tall=${size#*x}
   xdotool windowsize "$w" "$wide" "$tall"
   wide=$((wide < maxwide ? wide : maxwide)) tall=$((tall < maxhigh ? tall : maxhigh))
   for _ in $(seq 300); do
@@ -58,6 +59,6 @@ for size in 958x795 1920x1080 3840x2160 7680x4320 16000x16000; do
     { echo "windowmemory: asked $size, the window is $x x $y" >&2; exit 1; }
   settlescreen "" $board || { echo "windowmemory: the board did not settle at $size" >&2; exit 1; }
   steadyresident || echo "windowmemory: resident memory still moving at $size" >&2
-  printf '%-14s %-14s %10s %10s %10s\n' "$size" "${x}x$((y - menu))" "$(mb "$(kilobytes VmRSS)")" \
+  printf '%-14s %-14s %10s %10s %10s\n' "$size" "${x}x$y" "$(mb "$(kilobytes VmRSS)")" \
     "$(mb "$(kilobytes RssAnon)")" "$(mb "$(kilobytes RssShmem)")"
 done

@@ -8,6 +8,9 @@
 #
 #   boardarea                    x y w h of the board area, the word beside the board included
 #   readboard <name>             screenshot <name>.png, read: prints boardreader's lines
+#   findboard <screenshot> <x> <y> <width> <height>
+#                                the board of a client area grown to that size, read: sets
+#                                boardx, boardy and cell
 #   dragchecks <prefix> <pid> <focus command> <window>
 #                                the drags: a move, a swap that lines up nothing, a far cell
 #   playtostuck                  random legal moves until no legal move is left
@@ -22,6 +25,23 @@ boardarea() {
 readboard() {
   import -window root "$shots/$1.png"
   "$tools/boardreader" "$shots/$1.png" "$pictures" "$boardx" "$boardy" "$cell"
+}
+
+# findboard <screenshot> <x> <y> <width> <height>: the board of a window grown to a client
+# area of that size (a menu bar included, of a height not known here), read into `after`. The
+# game scales the area by the largest factor with whole-pixel cells at which it fits below the
+# menu bar, centred: each height the bar may have is tried until the board reads whole. Sets
+# boardx, boardy and cell; status 1 where no height gives a whole board.
+findboard() {
+  local shot=$1 x=$2 y=$3 width=$4 height=$5 menu
+  for menu in $(seq 16 48); do
+    cell=$((80 * width / 958))
+    [ $((80 * (height - menu) / 795)) -lt "$cell" ] && cell=$((80 * (height - menu) / 795))
+    boardx=$((x + (width - (958 * cell + 40) / 80) / 2))
+    boardy=$((y + menu + (height - menu - (795 * cell + 40) / 80) / 2))
+    after=$("$tools/boardreader" "$shot" "$pictures" "$boardx" "$boardy" "$cell") && return 0
+  done
+  return 1
 }
 
 # Reads the board now on the screen into `after`, through a scratch screenshot (a bitmap, which

@@ -252,19 +252,10 @@ done
 [ "$WIDTH" -gt 3000 ] || fail "the window was not maximised: $WIDTH pixels wide"
 settlescreen "" $X $Y $WIDTH $HEIGHT || fail "the maximised window did not settle"
 import -window root "$shots/wm-4k-maximised.png"
-# The client area grows by the largest factor with whole-pixel cells at which it fits below the
-# menu bar, centred: each menu height the bar may have is tried until the board reads whole.
-# The pictures are read from the larger versions the game has, as sharp as they are drawn.
-grown=""
-for menu in $(seq 16 48); do
-  cell=$((80 * WIDTH / 958))
-  [ $((80 * (HEIGHT - menu) / 795)) -lt "$cell" ] && cell=$((80 * (HEIGHT - menu) / 795))
-  cx=$((X + (WIDTH - (958 * cell + 40) / 80) / 2))
-  cy=$((Y + menu + (HEIGHT - menu - (795 * cell + 40) / 80) / 2))
-  grown=$("$tools/boardreader" "$shots/wm-4k-maximised.png" "$work" "$cx" "$cy" "$cell") && break
-  grown=""
-done
-[ -n "$grown" ] || fail "the maximised board could not be read at any menu height"
+# The pictures are read from the larger versions the game has, as sharp as it draws them.
+findboard "$shots/wm-4k-maximised.png" "$X" "$Y" "$WIDTH" "$HEIGHT" ||
+  fail "the maximised board could not be read at any menu height"
+grown=$after cx=$boardx cy=$boardy
 [ "$cell" -ge 160 ] || fail "maximised, a cell is only $cell pixels"
 # The frames and the score panel where they belong: the red frame's left edge halfway down the
 # board, and the blue panel's left edge, at the grown scale.
