@@ -2,9 +2,9 @@
 
 #include "windowkit/twips.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <cmath>
-#include <cstring>
 
 namespace quarnix {
 
@@ -23,9 +23,12 @@ void surface::resize(QSize logicalsize, double pixelratio, double fit) {
         QPainter(&resized).drawImage(0, 0, image_);
     }
     image_ = std::move(resized);
-    // A widget is painted whole after it is resized: that paint gives the screen what is
-    // drawn by then, and the comparison with this copy holds until it comes.
-    shown_ = image_.copy();
+    // A widget is painted whole after it is resized, and that paint tells what the screen was
+    // given; until then nothing on it is known.
+    blockcolumns_ = (devicesize.width() + damageblock - 1) / damageblock;
+    const int blockrows = (devicesize.height() + damageblock - 1) / damageblock;
+    shown_.assign(static_cast<std::size_t>(blockcolumns_) * static_cast<std::size_t>(blockrows),
+                  unknown);
     damage_ = QRect();
     inked_ = samescale ? inked_ : QRect();
     logicalsize_ = logicalsize;
@@ -54,18 +57,24 @@ QRegion surface::takedamage() {
     // Whole blocks of the block grid, and in each row of blocks the runs of changed ones.
     QRegion changed;
     const int block = damageblock;
-    const int firstx = device.left() / block * block;
-    for (int y = device.top() / block * block; y <= device.bottom(); y += block) {
+    const int firstcolumn = device.left() / block;
+    const int lastcolumn = device.right() / block;
+    for (int row = device.top() / block; row <= device.bottom() / block; ++row) {
         int runstart = -1;
-        for (int x = firstx; x <= device.right() + block; x += block) {
-            const QRect square = QRect(x, y, block, block) & image_.rect();
-            const bool differs =
-                x <= device.right() && !square.isEmpty() && changedsinceshown(square);
+        for (int column = firstcolumn; column <= lastcolumn + 1; ++column) {
+            bool differs = false;
+            if (column <= lastcolumn) {
+                const std::uint64_t now = fingerprint(column, row);
+                std::uint64_t& shown = shownat(column, row);
+                differs = now != shown;
+                shown = now; // sent now, if it differs
+            }
             if (differs && runstart < 0) {
-                runstart = x;
+                runstart = column;
             } else if (!differs && runstart >= 0) {
-                const QRect run = QRect(runstart, y, x - runstart, block) & image_.rect();
-                markshown(run);
+                const QRect run =
+                    QRect(runstart * block, row * block, (column - runstart) * block, block) &
+                    image_.rect();
                 changed += logicalcover(run);
                 runstart = -1;
             }
@@ -74,24 +83,20 @@ QRegion surface::takedamage() {
     return changed;
 }
 
-bool surface::changedsinceshown(const QRect& device) const {
-    const std::size_t bytes = static_cast<std::size_t>(device.width()) * 4;
-    for (int y = device.top(); y <= device.bottom(); ++y) {
-        const uchar* drawn = image_.constScanLine(y) + device.left() * 4;
-        const uchar* given = shown_.constScanLine(y) + device.left() * 4;
-        if (std::memcmp(drawn, given, bytes) != 0) {
-            return true;
-        }
+std::uint64_t surface::fingerprint(int column, int row) const {
+    const QRect square =
+        QRect(column * damageblock, row * damageblock, damageblock, damageblock) & image_.rect();
+    const std::size_t bytes = static_cast<std::size_t>(square.width()) * 4;
+    std::size_t print = 0;
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        print = qHashBits(image_.constScanLine(y) + square.left() * 4, bytes, print);
     }
-    return false;
+    return static_cast<std::uint64_t>(print) | 1; // never unknown
 }
 
-void surface::markshown(const QRect& device) {
-    const std::size_t bytes = static_cast<std::size_t>(device.width()) * 4;
-    for (int y = device.top(); y <= device.bottom(); ++y) {
-        std::memcpy(shown_.scanLine(y) + device.left() * 4,
-                    image_.constScanLine(y) + device.left() * 4, bytes);
-    }
+std::uint64_t& surface::shownat(int column, int row) {
+    return shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(blockcolumns_) +
+                  static_cast<std::size_t>(column)];
 }
 
 // Whole logical pixels that cover every pixel of a device rectangle.
@@ -134,7 +139,19 @@ void surface::present(QPainter& painter, const QRect& exposed) {
     const QRectF source(exposed.x() * pixelratio_, exposed.y() * pixelratio_,
                         exposed.width() * pixelratio_, exposed.height() * pixelratio_);
     painter.drawImage(QRectF(exposed), image_, source);
-    markshown(source.toAlignedRect() & image_.rect());
+    // The blocks shown whole are what the screen now has; of those shown in part it is not
+    // known, so they are sent again when next drawn on, whatever they then hold.
+    const QRect device = source.toAlignedRect() & image_.rect();
+    if (device.isEmpty()) {
+        return;
+    }
+    const int block = damageblock;
+    for (int row = device.top() / block; row <= device.bottom() / block; ++row) {
+        for (int column = device.left() / block; column <= device.right() / block; ++column) {
+            const QRect square = QRect(column * block, row * block, block, block) & image_.rect();
+            shownat(column, row) = device.contains(square) ? fingerprint(column, row) : unknown;
+        }
+    }
 }
 
 } // namespace quarnix

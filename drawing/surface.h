@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -54,15 +56,21 @@ class surface {
     QColor background_;
     QColor drawcolour_ = Qt::black;
     void drawnon(const QRect& device);
-    bool changedsinceshown(const QRect& device) const;
-    void markshown(const QRect& device);
+    // A fingerprint of the pixels of the damage block at (column, row), never `unknown`.
+    std::uint64_t fingerprint(int column, int row) const;
+    std::uint64_t& shownat(int column, int row);
     QRect logicalcover(const QRect& device) const;
+
+    static constexpr std::uint64_t unknown = 0; // a block whose pixels on screen are not known
 
     QSize logicalsize_;
     double pixelratio_ = 1.0;
     double fit_ = 1.0;
     QImage image_;
-    QImage shown_; // what the screen was last given
+    // What the screen was last given: a fingerprint of each damage block, row by row, in place
+    // of a copy of the image (a 64th of its memory).
+    std::vector<std::uint64_t> shown_;
+    int blockcolumns_ = 0;
     QRect damage_; // device pixels drawn on since the last present, changed or not
     QRect inked_;  // device pixels drawn on since the last clear: what a clear must wipe
 };

@@ -173,5 +173,20 @@ TEST_F(RedrawDamageTest, DrawingThatIsPutBackBeforeThePresentSendsNothing) {
     EXPECT_TRUE(canvas.takedamage().isEmpty());
 }
 
+// A paint of part of the window (a strip uncovered by another window, say) shows the screen
+// part of a damage block: once that is drawn back as it was, the whole block is sent again.
+TEST_F(RedrawDamageTest, AChangeShownInPartIsSentAgainWhenPutBack) {
+    drawing.markcell(6000, 6000, brightwhite); // the outline of cell (5, 5)
+    const QRect strip(400, 400, surface::damageblock / 2, 80);
+    {
+        QPainter painter(&onscreen);
+        canvas.present(painter, strip);
+    }
+    ASSERT_NE(onscreen, canvas.image());
+    drawing.drawboard(shown); // wipes the outline
+    present();
+    EXPECT_EQ(onscreen, canvas.image()) << "the outline shown in part stayed on the screen";
+}
+
 } // namespace
 } // namespace quarnix
