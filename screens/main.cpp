@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     quarnix::installqtfatalhandler();
     QApplication app(argc, argv);
     quarnix::checkpixelratios();
+    quarnix::readyfatalreport(); // before the game reads its pictures and scores
     quarnix::texts::installtranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
     // The menu entry and the metainfo carry the same id, so desktops match the window to them.
