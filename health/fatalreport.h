@@ -14,11 +14,11 @@ namespace quarnix {
 using fatalhandler = std::function<void(const std::string& file, const std::string& problem)>;
 
 // Reports through the current handler, then ends the program with exit status 1, with no core
-// file; whatever fails while the report is under way (its box short of memory, say) ends the
-// program at once, with no second report. When the game has run out of descriptors or memory, the
-// report names that instead of the file ("not enough memory to load drugs/lsd.bmp (2048 × 2048)"),
-// and the reserve taken for the report is given back first, so that its box can show. A handler may
-// leave by throwing instead; it never returns to the failed operation.
+// file. When the game has run out of descriptors or memory, the report names that instead of
+// the file ("not enough memory to load drugs/lsd.bmp (2048 × 2048)"), and the reserve taken for
+// the report is given back first, so that its box can show. Whatever fails while the report is
+// under way (its box short of memory, say) ends the program at once, with no second report. A
+// handler may leave by throwing instead; it never returns to the failed operation.
 [[noreturn]] void reportfatal(const std::string& file, const std::string& problem);
 
 // Installs a handler and returns the one it replaces.
@@ -45,8 +45,8 @@ void takefatalreserve();
 // Descriptors the reserve holds.
 constexpr int reserveddescriptors = 4;
 // Address space the reserve holds: twice what the box was measured to take at the start, once
-// the desktop bus's thread runs (2 MiB: its fonts, its window and what Qt sets up for them);
-// less than one thread's stack, so it never keeps Qt from starting one for long.
+// the desktop bus's thread runs (2 MiB: its fonts, its window and what Qt sets up for them),
+// and half of what one thread's stack takes.
 constexpr std::size_t reservedmemory = std::size_t{4} << 20;
 // Descriptors the game holds at most, the reserve included.
 constexpr long neededdescriptors = 32;
@@ -65,10 +65,10 @@ void writeerrorline(const std::string& line);
 // Makes Qt's own fatal messages end the game as calmly: one line on standard error and exit
 // status 1, never an abort with a core dump. A platform that cannot be loaded is named with
 // Qt's reason, or as short of memory; only when no display could be reached does the line ask
-// about DISPLAY. A thread Qt cannot start ends the game the same way, for what waits on that
-// thread would wait for ever: "not enough memory to start a thread" when its stack does not
-// fit. Qt's other messages are passed on as they are. Called before the application object is
-// made.
+// about DISPLAY, or about WAYLAND_DISPLAY when no Wayland compositor answered. A thread Qt cannot
+// start ends the game the same way, for what waits on that thread would wait for ever: "not enough
+// memory to start a thread" when its stack does not fit. Qt's other messages are passed on as they
+// are. Called before the application object is made.
 void installqtfatalhandler();
 
 } // namespace quarnix
