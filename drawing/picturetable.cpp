@@ -73,13 +73,19 @@ double meandifference(const QImage& larger, const QImage& original, int factor) 
 }
 
 // The version of a picture at `factor` times its size, if there is one that shows the same
-// picture; else a null picture. A version that is there but cannot be read ends the program.
-QImage largerversion(const std::string& path, const QImage& original, int factor) {
+// picture; else a null picture. Of a version that is there but cannot be read, `problem` says
+// why.
+QImage largerversion(const std::string& path, const QImage& original, int factor,
+                     std::string& problem) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return {}; // no larger version: the picture is enlarged
     }
-    QImage larger = loadorreport(path);
+    std::optional<QImage> read = loadbitmap(path, problem);
+    if (!read) {
+        return {};
+    }
+    QImage larger = std::move(*read);
     if (larger.size() != original.size() * factor) {
         return {};
     }
@@ -96,10 +102,22 @@ picturetable::picturetable(const picturefiles& files) {
         kind.picture = loadorreport(path);
         kind.shipped = fingerprintof(kind.picture) == shippedpictures[index];
         for (int factor = 2; factor <= tiles::largestversion; ++factor) {
+            const std::string version = tiles::versionpath(path, factor);
+            std::string problem;
             kind.larger[static_cast<std::size_t>(factor)] =
-                largerversion(tiles::versionpath(path, factor), kind.picture, factor);
+                largerversion(version, kind.picture, factor, problem);
+            if (!problem.empty() && unreadable_.empty()) {
+                unreadable_ = version + ": " + problem;
+            }
         }
     }
+    if (!unreadable_.empty()) {
+        writeerrorline("Quarnix: " + unreadable_ + " (the picture is enlarged instead)");
+    }
+}
+
+const std::string& picturetable::unreadable() const {
+    return unreadable_;
 }
 
 const picturetable::kindpictures& picturetable::kindof(int kind) const {

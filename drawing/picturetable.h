@@ -18,8 +18,9 @@ using picturefiles = std::array<std::string, picturekinds>;
 picturefiles initpictures();
 
 // Every file is read when the table is made, before the game window shows: a picture that
-// cannot be loaded, or a larger version that is there but cannot be read, ends the program
-// then, so drawing never fails.
+// cannot be loaded ends the program then, so drawing never fails. A larger version that is
+// there but cannot be read is passed over, as one of another size is, and the first such file
+// is named in one line on standard error.
 class picturetable {
   public:
     explicit picturetable(const picturefiles& files);
@@ -34,6 +35,9 @@ class picturetable {
     const QImage& picture(int kind, double scale);
     // Whether the picture of a kind is the one the game ships.
     bool shipped(int kind) const;
+    // The first larger version that is there but could not be read, and why
+    // ("drugs/pot@2x.bmp: is not a regular file"); empty when there was none.
+    const std::string& unreadable() const;
 
     // How closely a larger version, reduced to the picture's size, must match it: the mean
     // difference of its colour values, out of 255.
@@ -50,6 +54,7 @@ class picturetable {
     const kindpictures& kindof(int kind) const;
 
     std::array<kindpictures, picturekinds> kinds_;
+    std::string unreadable_;
     double scale_ = 0; // the scale the pictures below are made for
     std::array<QImage, picturekinds> scaled_;
 };

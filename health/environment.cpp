@@ -2,6 +2,7 @@
 
 #include "fatalreport.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -56,6 +58,16 @@ void checkdescriptorlimit() {
     }
 }
 
+// Under a limit on address space, one malloc arena: glibc sets aside 64 MiB of it for the
+// arena of each thread that allocates, where there is room for that, and a thread started
+// after them may then find no room for its stack. Without a limit the arenas cost nothing.
+void onearenaunderlimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        ::mallopt(M_ARENA_MAX, 1);
+    }
+}
+
 std::string number(double value) {
     std::ostringstream text;
     text << value;
@@ -96,8 +108,15 @@ void preparestart() {
     std::signal(SIGPIPE, SIG_IGN);
     checkdescriptorlimit();
     checkscalefactor();
-    takefatalreserve();
+    onearenaunderlimit();
     installterminatehandler();
+}
+
+void readyfatalreport() {
+    // Asking whether a screen reader listens starts the bridge to it, and with it the desktop
+    // bus's thread, which the first window starts anyway and a box shown before it would.
+    QAccessible::isActive();
+    takefatalreserve();
 }
 
 void checkpixelratios() {

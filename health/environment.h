@@ -11,8 +11,14 @@ namespace quarnix {
 // Before Qt: descriptors 0, 1 and 2 opened on /dev/null where closed, so nothing else takes
 // them; SIGPIPE ignored, so a write to a reader that has gone fails instead of ending the game;
 // the descriptor limit raised to what the game needs where the hard limit allows, and checked;
-// the fatal report's reserve taken; QT_SCALE_FACTOR checked.
+// QT_SCALE_FACTOR checked; under a limit on address space, one malloc arena for all threads.
 void preparestart();
+
+// After the application object is made, before the game reads its files: the threads Qt starts
+// for the first window started, then the fatal report's reserve taken. So the reserve never
+// stands between Qt and a thread its start needs, and the report's box, shown before the game
+// window, needs no thread of its own: only a little memory, which the reserve holds.
+void readyfatalreport();
 
 // After the application object is made: every screen's pixel ratio checked.
 void checkpixelratios();

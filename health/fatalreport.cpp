@@ -9,7 +9,9 @@
 #include <exception>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -32,11 +34,15 @@ fatalbox& currentbox() {
     return box;
 }
 
-// Address space kept for the report's box: mapped but never touched, so it costs no memory.
-constexpr std::size_t reservedbytes = std::size_t{32} << 20;
 // Memory counts as short when this much more address space cannot be had: more than loading
-// the largest picture the game accepts takes.
+// the largest picture the game accepts, or a platform plugin and its libraries, takes.
 constexpr std::size_t memoryprobe = std::size_t{64} << 20;
+
+// Set while a report is under way: a failure in its box must not start a second one.
+bool& reporting() {
+    static bool under = false;
+    return under;
+}
 
 struct fatalreserve {
     std::array<int, reserveddescriptors> descriptors{-1, -1, -1, -1};
@@ -57,7 +63,7 @@ void givebackreserve() {
         }
     }
     if (kept.memory != nullptr) {
-        ::munmap(kept.memory, reservedbytes);
+        ::munmap(kept.memory, reservedmemory);
         kept.memory = nullptr;
     }
 }
@@ -88,14 +94,34 @@ bool nodescriptorfree() {
     return errno == EMFILE || errno == ENFILE;
 }
 
-bool memoryshort() {
-    void* probe = ::mmap(nullptr, memoryprobe, PROT_READ | PROT_WRITE,
+bool memoryshort(std::size_t wanted = memoryprobe) {
+    void* probe = ::mmap(nullptr, wanted, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (probe == MAP_FAILED) {
         return errno == ENOMEM;
     }
-    ::munmap(probe, memoryprobe);
+    ::munmap(probe, wanted);
     return false;
+}
+
+// The address space a new thread takes: its stack, as the C library sizes it for threads
+// started without a size of their own, as Qt's are.
+std::size_t threadstackbytes() {
+    std::size_t bytes = std::size_t{8} << 20;
+    pthread_attr_t attributes;
+    if (::pthread_getattr_default_np(&attributes) == 0) {
+        ::pthread_attr_getstacksize(&attributes, &bytes);
+        ::pthread_attr_destroy(&attributes);
+    }
+    return bytes;
+}
+
+// Ends the program quietly when a report is already under way: its line has been written.
+void endifreporting() {
+    if (reporting()) {
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
 }
 } // namespace
 
@@ -150,6 +176,14 @@ std::string descriptorshortage(long limit) {
 }
 
 void reportfatal(const std::string& file, const std::string& problem) {
+    endifreporting();
+    // Cleared again if a handler leaves by throwing, as the tests' handler does.
+    struct underway {
+        underway() { reporting() = true; }
+        ~underway() { reporting() = false; }
+        underway(const underway&) = delete;
+        underway& operator=(const underway&) = delete;
+    } const guard;
     std::string whose = file;
     std::string what = problem;
     // What ran short is read before the reserve is given back, which would hide it.
@@ -184,7 +218,8 @@ void takefatalreserve() {
         }
     }
     if (kept.memory == nullptr) {
-        void* memory = ::mmap(nullptr, reservedbytes, PROT_NONE,
+        // Mapped but never touched, so it costs no memory.
+        void* memory = ::mmap(nullptr, reservedmemory, PROT_NONE,
                               MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         kept.memory = memory == MAP_FAILED ? nullptr : memory;
     }
@@ -220,16 +255,41 @@ QStringList& platformnotes() {
     return notes;
 }
 
-std::string qtfatalline(const QString& message) {
+// What the Wayland platform says, with no category, when it cannot reach the compositor:
+// "Failed to create wl_display (Connection refused)".
+const QString waylandfailure = QStringLiteral("^Failed to create wl_display(?: \\((.*)\\))?");
+
+// The socket the Wayland client library tries: WAYLAND_DISPLAY (wayland-0 if unset), in
+// XDG_RUNTIME_DIR unless it is a path of its own.
+QString waylandsocket() {
+    QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty()) {
+        name = QStringLiteral("wayland-0");
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (name.startsWith(QLatin1Char('/')) || runtime.isEmpty()) {
+        return name;
+    }
+    return runtime + QLatin1Char('/') + name;
+}
+
+std::string qtfatalline(const QString& message, bool nomemory) {
     const QString first = message.section(QLatin1Char('\n'), 0, 0);
     if (!message.contains(QStringLiteral("platform plugin"))) {
         return "Qt cannot go on: " + first.toStdString();
     }
     static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]*)\""));
     static const QRegularExpression nodisplay(QStringLiteral("could not connect to display ?(.*)"));
+    static const QRegularExpression nowayland(waylandfailure);
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     QString reason = first;
     for (const QString& note : platformnotes()) {
+        if (const QRegularExpressionMatch wayland = nowayland.match(note); wayland.hasMatch()) {
+            const QString cause = wayland.captured(1);
+            return "no Wayland display could be opened at " + waylandsocket().toStdString() +
+                   (cause.isEmpty() ? std::string() : " (" + cause.toStdString() + ")") +
+                   ": is WAYLAND_DISPLAY set to a running one?";
+        }
         if (const QRegularExpressionMatch display = nodisplay.match(note); display.hasMatch()) {
             const QString where = display.captured(1).trimmed();
             return "no display could be opened" +
@@ -241,6 +301,10 @@ std::string qtfatalline(const QString& message) {
             reason = note;
         }
     }
+    if (nomemory) {
+        // Qt says only that the plugin it found could not be loaded.
+        return "not enough memory to load the platform \"" + platform.toStdString() + '"';
+    }
     for (const QString& line : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (line.startsWith(QStringLiteral("Available platform plugins"))) {
             reason += QStringLiteral(" (") + line.trimmed() + QLatin1Char(')');
@@ -250,10 +314,47 @@ std::string qtfatalline(const QString& message) {
            "\" cannot be loaded: " + reason.toStdString();
 }
 
+// Writes the line that ends the game for Qt, unless a report is under way and has written its
+// own, and ends it.
+[[noreturn]] void endforqt(const std::string& line) {
+    endifreporting();
+    nocorefile();
+    std::fflush(stderr);
+    writeerrorline("Quarnix: " + line);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// Qt's word that a thread could not be started ("QThread::start: Thread creation error
+// (Resource temporarily unavailable)"): the line that ends the game, or nothing for any other
+// message. Qt goes on without the thread, and what waits for it (the desktop bus, a picture
+// scaled in parts) would wait for ever.
+std::optional<std::string> threadfailure(const QString& message) {
+    static const QRegularExpression failed(
+        QStringLiteral("^QThread::start: Thread creation error(?: \\((.*)\\))?"));
+    const QRegularExpressionMatch match = failed.match(message);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    // What ran short is read before the reserve is given back, which would hide it.
+    if (memoryshort(threadstackbytes())) {
+        return "not enough memory to start a thread";
+    }
+    const QString cause = match.captured(1);
+    return "a thread cannot be started" +
+           (cause.isEmpty() ? std::string() : ": " + cause.toStdString());
+}
+
 void qtmessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (const std::optional<std::string> failure = threadfailure(message)) {
+        givebackreserve();
+        endforqt(*failure);
+    }
     if (type != QtFatalMsg) {
-        if (context.category != nullptr &&
-            QLatin1String(context.category).startsWith(QLatin1String("qt.qpa"))) {
+        static const QRegularExpression nowayland(waylandfailure);
+        if ((context.category != nullptr &&
+             QLatin1String(context.category).startsWith(QLatin1String("qt.qpa"))) ||
+            nowayland.match(message).hasMatch()) {
             // The last few are enough: the platform's failure comes right after them.
             QStringList& notes = platformnotes();
             notes.append(message.section(QLatin1Char('\n'), 0, 0));
@@ -264,11 +365,7 @@ void qtmessage(QtMsgType type, const QMessageLogContext& context, const QString&
         qtdefaulthandler(type, context, message);
         return;
     }
-    nocorefile();
-    std::fflush(stderr);
-    writeerrorline("Quarnix: " + qtfatalline(message));
-    std::fflush(nullptr);
-    std::_Exit(1);
+    endforqt(qtfatalline(message, memoryshort()));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "systemclock.h"
 
 #include "files/bitmapfile.h"
+#include "files/pngfile.h"
 #include "health/environment.h"
 #include "health/fatalreport.h"
 #include "texts/translations.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     quarnix::installqtfatalhandler();
     QApplication app(argc, argv);
     quarnix::checkpixelratios();
+    quarnix::readyfatalreport(); // before the game reads its pictures and scores
     quarnix::texts::installtranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quarnix"));
     // The menu entry and the metainfo carry the same id, so desktops match the window to them.
@@ -50,8 +52,9 @@ int main(int argc, char** argv) {
     quarnix::twisterrandom random(std::random_device{}());
     quarnix::systemclock clock;
     quarnix::MyForm form(random, clock);
-    // The id names the icon too: the installed one, or the game's own copy in its folder.
-    quarnix::seticonafterfirstframe(&form, appid, QStringLiteral("quarnix.png"));
+    // The id names the icon too: the installed one, or the game's own copy in its folder, read
+    // as calmly as the tile pictures.
+    quarnix::seticonafterfirstframe(&form, appid, QStringLiteral("quarnix.png"), quarnix::loadpng);
     form.show();
     return QApplication::exec();
 }

@@ -11,7 +11,7 @@ quarnix_packages=(
   fonts-comic-neue fonts-urw-base35 fonts-noto-cjk
   dpkg-dev desktop-file-utils appstream lintian
   qt6-base-private-dev libxcb-shm0-dev at-spi2-core python3-pyatspi orca dbus librsvg2-bin
-  x11-xserver-utils
+  x11-xserver-utils qt6-wayland
 )
 
 quarnix_install_deps() {

@@ -6,9 +6,12 @@
 #include "windowkit/twips.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -239,37 +242,85 @@ TEST_F(BrokenPictureTest, ReadsNoMoreThanTheHeaderDeclares) {
               "is not a readable BMP picture: it does not start with a BMP header");
 }
 
-// A larger version that is there but cannot be read ends the game when the table is made,
-// whatever the pixel ratio it would be drawn at.
-TEST_F(BrokenPictureTest, ALargerVersionThatCannotBeReadIsNamedInTheReport) {
+// A larger version that is there but cannot be read costs only itself, whatever the pixel
+// ratio it would be drawn at: the picture is enlarged in its place, as for a version of
+// another size, and the first such file is named in one line on standard error.
+TEST_F(BrokenPictureTest, ALargerVersionThatCannotBeReadIsPassedOverAndNamedOnce) {
     QFile good("drugs/heroin@2x.bmp");
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray bmp = good.readAll();
+    const auto bytes = [this](const QByteArray& content) {
+        return [this, content](const std::string& path) {
+            write(QFileInfo(QString::fromStdString(path)).fileName().toUtf8().constData(), content);
+        };
+    };
     struct brokenversion {
         const char* name;
-        QByteArray bytes;
+        int factor;
+        std::function<void(const std::string&)> make;
         const char* problem;
     };
     const brokenversion broken[] = {
-        {"truncated@2x.bmp", bmp.left(200), "not a readable BMP"},
-        {"header@3x.bmp", bmp.left(30), "not a readable BMP"},
-        {"empty@2x.bmp", QByteArray(), "not a readable BMP"},
+        {"truncated@2x.bmp", 2, bytes(bmp.left(200)), "not a readable BMP"},
+        {"header@3x.bmp", 3, bytes(bmp.left(30)), "not a readable BMP"},
+        {"empty@2x.bmp", 2, bytes(QByteArray()), "not a readable BMP"},
+        {"fifo@2x.bmp", 2, [](const std::string& path) { ::mkfifo(path.c_str(), 0644); },
+         "is not a regular file"},
+        {"folder@3x.bmp", 3,
+         [](const std::string& path) { QDir().mkdir(QString::fromStdString(path)); },
+         "is not a regular file: it is a folder"},
     };
     for (const brokenversion& b : broken) {
-        const std::string version = write(b.name, b.bytes);
+        const std::string version = folder.filePath(b.name).toStdString();
+        b.make(version);
         std::string picture = version;
         picture.erase(picture.rfind('@'), 3); // "truncated.bmp" beside "truncated@2x.bmp"
         ASSERT_TRUE(QFile::copy("drugs/heroin.bmp", QString::fromStdString(picture)));
-        const fatalerror e = failureof(picture);
-        EXPECT_EQ(e.file, version);
-        EXPECT_NE(e.problem.find(b.problem), std::string::npos) << b.name << ": " << e.problem;
+        // The other larger version is the game's own, and still used.
+        const int other = 5 - b.factor;
+        ASSERT_TRUE(
+            QFile::copy(QString::fromStdString(tiles::versionpath("drugs/heroin.bmp", other)),
+                        QString::fromStdString(tiles::versionpath(picture, other))));
+        picturefiles files = initpictures();
+        files[3] = picture;
+        ::testing::internal::CaptureStderr();
+        picturetable table(files);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(table.unreadable().rfind(version + ": ", 0), 0u) << table.unreadable();
+        EXPECT_NE(table.unreadable().find(b.problem), std::string::npos) << table.unreadable();
+        EXPECT_EQ(said, "Quarnix: " + table.unreadable() + " (the picture is enlarged instead)\n");
+        std::string problem;
+        const QImage othersize = *loadbitmap(tiles::versionpath(picture, other), problem);
+        for (const double scale : {1.5, 2.0, 2.5, 3.0}) {
+            const int side = static_cast<int>(std::lround(80 * scale));
+            const QImage& from =
+                static_cast<int>(std::ceil(scale)) == b.factor ? table.picture(3) : othersize;
+            const QImage expected =
+                from.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_EQ(table.picture(3, scale).convertToFormat(QImage::Format_RGB32).copy(),
+                      expected.convertToFormat(QImage::Format_RGB32))
+                << b.name << " at " << scale;
+        }
     }
-    const std::string fifo = folder.filePath("fifo@2x.bmp").toStdString();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    ASSERT_TRUE(QFile::copy("drugs/heroin.bmp", folder.filePath("fifo.bmp")));
-    EXPECT_EQ(failureof(folder.filePath("fifo.bmp").toStdString())
-                  .problem.rfind("is not a regular file", 0),
-              0u);
+}
+
+// However many versions cannot be read, one line tells of the first.
+TEST_F(BrokenPictureTest, SeveralUnreadableVersionsMakeOneLine) {
+    picturefiles files = initpictures();
+    for (const int kind : {2, 5}) {
+        const std::string picture = folder.filePath(QString::number(kind) + ".bmp").toStdString();
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(tiles::hostpath(files[kind])),
+                                QString::fromStdString(picture)));
+        for (const int factor : {2, 3}) {
+            ASSERT_EQ(::mkfifo(tiles::versionpath(picture, factor).c_str(), 0644), 0);
+        }
+        files[static_cast<std::size_t>(kind)] = picture;
+    }
+    ::testing::internal::CaptureStderr();
+    const picturetable table(files);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Quarnix: " + tiles::versionpath(files[2], 2) +
+                        ": is not a regular file (the picture is enlarged instead)\n");
 }
 
 TEST(FatalReport, EndsTheProgramWithStatusOneAfterReporting) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real game started in hostile surroundings: standard streams closed or read by nobody, too
-# few descriptors, too little memory, a platform that cannot be loaded, scale factors that are no
-# ratio and tiny or huge ones that are; then its screen changed under it by RANDR (the only
+# few descriptors, too little memory, an address space limited too far to start in (and limits
+# it starts and plays in), a platform that cannot be loaded, a Wayland socket with nothing
+# behind it, scale factors that are no ratio and tiny or huge ones that are; then its screen
+# changed under it by RANDR (the only
 # output switched off at start and on again, the screen made smaller and larger) and its window
 # resized far past its bound. Each case runs in a fresh copy of the game folder and checks the
 # exit status, the report line, whether the report's box showed, that no core file was left and
@@ -63,6 +65,14 @@ withenv() { export "$1" && plain; }      # withenv <NAME=value>
 # With one malloc arena and the address space limited to `startroom` (see below).
 withonearena() { export MALLOC_ARENA_MAX=1 && plain; }
 withstartroom() { ulimit -v "$startroom" && withonearena; }
+withaddressspace() { ulimit -v "$1" && plain; } # withaddressspace <KiB>
+# The Wayland platform, WAYLAND_DISPLAY naming a socket that nothing listens on any more.
+withdeadwayland() {
+  mkdir -p -m 700 "$root/run"
+  python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$root/run/wayland-dead"
+  export XDG_RUNTIME_DIR="$root/run" WAYLAND_DISPLAY=wayland-dead QT_QPA_PLATFORM=wayland
+  plain
+}
 # Standard error a pipe whose reader has gone: the write end alone is handed on; and no
 # XDG_RUNTIME_DIR.
 goneerror() {
@@ -114,6 +124,8 @@ cases=(
   "descriptors used up while playing # none # plain # nodescriptors # 1 # ^Quarnix: too few file descriptors: the limit is [0-9]+, Quarnix needs at least [0-9]+$ # yes"
   "memory used up by eight 2048 x 2048 pictures # large # withstartroom # none # 1 # ^Quarnix: not enough memory to (load [a-z0-9@/]+.bmp \(2048 × 2048\)|go on)$ # yes"
   "QT_QPA_PLATFORM=bogus with a display # none # withenv QT_QPA_PLATFORM=bogus # none # 1 # ^Quarnix: the platform \"bogus\" cannot be loaded: .*\"bogus\".*$ # no"
+  "QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY a socket with nothing behind it # none # withdeadwayland # none # 1 # ^Quarnix: no Wayland display could be opened at /.*/run/wayland-dead \(Connection refused\): is WAYLAND_DISPLAY set to a running one\?$ # no"
+  "ulimit -v 90000: too little address space to start Qt # none # withaddressspace 90000 # none # 1 # ^Quarnix: not enough memory to (start a thread|load the platform \"xcb\")$ # no"
   "QT_SCALE_FACTOR=0 # none # withenv QT_SCALE_FACTOR=0 # none # 1 # ^Quarnix: QT_SCALE_FACTOR=0 gives a pixel ratio of 0: it must be a finite number above 0$ # no"
   "QT_SCALE_FACTOR=nan # none # withenv QT_SCALE_FACTOR=nan # none # 1 # ^Quarnix: QT_SCALE_FACTOR=nan gives a pixel ratio of nan: .*$ # no"
   "QT_SCALE_FACTOR=-1 # none # withenv QT_SCALE_FACTOR=-1 # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-1 gives a pixel ratio of -1: .*$ # no"
@@ -142,7 +154,7 @@ fi
 for entry in "${cases[@]}"; do
   IFS='#' read -r name prepare how trigger expected line box <<<"${entry// # /#}"
   [[ $box =~ ^(yes|no)$ ]] || fail "$name: the table says '$box' for the box"
-  if [ $sanitized = yes ] && [[ $trigger == nodescriptors || $how == withstartroom ]]; then
+  if [ $sanitized = yes ] && [[ $trigger == nodescriptors || $how == withstartroom || $how == withaddressspace* ]]; then
     echo "skipped under AddressSanitizer: $name"
     continue
   fi
@@ -172,6 +184,32 @@ for entry in "${cases[@]}"; do
   [ "$(snapshot)" = "$before" ] || fail "$name: files changed"
   [ "$took" -lt 60000 ] || fail "$name: took $took ms"
   echo "ok: $name: status $status, box $box, $took ms${line:+, $(grep '^Quarnix:' "$(errors)" || echo 'no line to see')}"
+done
+
+# Address space limited as far as the game has started and played in before (150000 KiB, the
+# lowest, with some room to spare): it starts, takes a command and ends when its window is
+# closed, with no word of a thread it could not start. Not under AddressSanitizer, whose shadow
+# memory alone is far beyond such a limit.
+for limit in 150000 250000; do
+  [ $sanitized = yes ] && { echo "skipped under AddressSanitizer: ulimit -v $limit"; continue; }
+  fresh "addressspace-$limit"
+  before=$(snapshot)
+  since=$(ms)
+  launch withaddressspace "$limit"
+  w=$(findwindow Quarnix "$pid") || fail "ulimit -v $limit: the game window did not show; stderr: $(cat "$(errors)")"
+  focuswindow "$w" || fail "ulimit -v $limit: the game window did not take the keyboard"
+  screen=$(look)
+  xdotool key F2
+  settlescreen "$screen" || fail "ulimit -v $limit: the game did not deal a new board; stderr: $(cat "$(errors)")"
+  "$tools/xhelper" close "$w"
+  ended "ulimit -v $limit"
+  took=$(($(ms) - since))
+  [ "$status" = 0 ] || fail "ulimit -v $limit: exit status $status; stderr: $(cat "$(errors)")"
+  if grep -E '^Quarnix:|Thread creation' "$(errors)"; then fail "ulimit -v $limit: $(cat "$(errors)")"; fi
+  [ -z "$(find "$work" -name 'core*')" ] || fail "ulimit -v $limit: a core file was left"
+  [ "$(snapshot)" = "$before" ] || fail "ulimit -v $limit: files changed"
+  [ "$took" -lt 60000 ] || fail "ulimit -v $limit: took $took ms"
+  echo "ok: ulimit -v $limit: dealt on F2, closed with status 0, $took ms"
 done
 
 # Tiny and huge valid ratios: the window shows whole on the screen.

@@ -2,7 +2,8 @@
 # The real game given broken or hostile files and surroundings: each must end with the fatal
 # report (standard error and a message box naming the file and the problem), exit status 1,
 # no core dump and nothing written; each prints how soon the report came and the game's peak
-# memory. Also: a 1 GB score file and a 1 GB picture file whose starts are whole start at
+# memory. A file the game can do without (its icon, in its folder or its icon theme, and a
+# larger version of a picture) costs only itself: the game plays on, naming it once. Also: a 1 GB score file and a 1 GB picture file whose starts are whole start at
 # once, five names of a megabyte are shown and let go of at once, no display ends calmly, and
 # windows chosen during a move open one at a time. Starts its own private X server. Every
 # window is looked for among those of the game just started, and is given the keyboard before
@@ -114,7 +115,6 @@ breakpicture_zero() { rm heroin.bmp && ln -s /dev/zero heroin.bmp; }
 breakpicture_random() { rm heroin.bmp && ln -s /dev/urandom heroin.bmp; }
 breakpicture_1GB-of-zeros() { rm heroin.bmp && truncate -s 1G heroin.bmp; }
 breakpicture_bombs() { for p in *.bmp; do bomb >"$p"; done; }
-breakpicture_larger-version() { head -c 300 heroin@2x.bmp >h && mv h heroin@2x.bmp; }
 breakscores_empty() { : >score.txt; }
 breakscores_four-records() { head -4 score.txt >s && mv s score.txt; }
 breakscores_binary() { head -c 4096 quarnix >score.txt; }
@@ -137,14 +137,71 @@ picturecase zero "is not a regular file"
 picturecase random "is not a regular file"
 picturecase 1GB-of-zeros "does not start with a BMP header"
 picturecase bombs "is too large: it declares 5792 x 5792" "drugs/[a-z0-9]*.bmp"
-# Read at the start too, though a screen of one device pixel to a pixel never shows it.
-picturecase larger-version "cut short" "drugs/heroin@2x.bmp"
 if [ "$(id -u)" -eq 0 ]; then
   # Root reads any file: the unreadable case runs as an unprivileged user.
   asuser="setpriv --reuid=65534 --regid=65534 --clear-groups" scorecase unreadable "cannot be opened"
 else
   scorecase unreadable "cannot be opened"
 fi
+
+# Each case breaks what the game can do without, with a function of its own run in the game
+# folder, and starts it with the setting it names ("@" stands for the case's folder, and a
+# dot): the game must deal a new board on F2, end with status 0 when its window is closed, and
+# write one line, which names the file and its problem.
+spare_truncated-larger-version() { head -c 300 drugs/heroin@2x.bmp >h && mv h drugs/heroin@2x.bmp; }
+spare_garbage-larger-version() { head -c 30000 /dev/urandom >drugs/pot@2x.bmp; }
+spare_fifo-larger-version() { rm drugs/lsd@2x.bmp && mkfifo drugs/lsd@2x.bmp; }
+spare_folder-larger-version() { rm drugs/2cb@3x.bmp && mkdir drugs/2cb@3x.bmp; }
+spare_fifo-icon() { rm quarnix.png && mkfifo quarnix.png; }
+spare_folder-icon() { rm quarnix.png && mkdir quarnix.png; }
+# An icon theme whose 256-pixel icon of the game is a named pipe, at $1 below the case's folder.
+themewithpipe() {
+  local theme="$work.$1/icons/hicolor"
+  mkdir -p "$theme/256x256/apps"
+  printf '[Icon Theme]\nName=Hicolor\nDirectories=256x256/apps\n\n[256x256/apps]\nSize=256\nContext=Applications\nType=Threshold\n' >"$theme/index.theme"
+  mkfifo "$theme/256x256/apps/org.quarnix.Quarnix.png"
+}
+spare_fifo-in-XDG_DATA_DIRS() { themewithpipe share; }
+spare_fifo-in-HOME() { themewithpipe home/.local/share; }
+echo "-- files the game can do without"
+for entry in \
+  "truncated-larger-version # drugs/heroin@2x.bmp: is not a readable BMP picture # QT_SCALE_FACTOR=2" \
+  "truncated-larger-version # drugs/heroin@2x.bmp: is not a readable BMP picture # QT_SCALE_FACTOR=1" \
+  "garbage-larger-version # drugs/pot@2x.bmp: is not a readable BMP picture # QT_SCALE_FACTOR=1.5" \
+  "fifo-larger-version # drugs/lsd@2x.bmp: is not a regular file # QT_SCALE_FACTOR=2" \
+  "folder-larger-version # drugs/2cb@3x.bmp: is not a regular file: it is a folder # QT_SCALE_FACTOR=3" \
+  "fifo-icon # quarnix.png: is not a regular file # QT_SCALE_FACTOR=1" \
+  "folder-icon # quarnix.png: is not a regular file: it is a folder # QT_SCALE_FACTOR=1" \
+  "fifo-in-XDG_DATA_DIRS # /icons/hicolor/256x256/apps/org.quarnix.Quarnix.png: is not a regular file # XDG_DATA_DIRS=@share:/usr/local/share:/usr/share" \
+  "fifo-in-HOME # /icons/hicolor/256x256/apps/org.quarnix.Quarnix.png: is not a regular file # HOME=@home"; do
+  IFS='#' read -r name said setting <<<"${entry// # /#}"
+  spares=$(( ${spares:-0} + 1 ))
+  fresh "spare-$spares-$name"
+  (cd "$work" && "spare_$name")
+  before=$(snapshot)
+  setting=${setting//@/$work.}
+  export "$setting"
+  start
+  unset "${setting%%=*}"
+  w=$(findwindow Quarnix "$gamepid") || fail "$name: the game window did not show; stderr: $(cat "$(errors)")"
+  focuswindow "$w" || fail "$name: the game window did not take the keyboard"
+  screen=$(look)
+  xdotool key F2
+  settlescreen "$screen" || fail "$name: the game did not deal a new board"
+  "$tools/xhelper" close "$w"
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill -9 "$gamepid" "$pid"; fail "$name: the program did not end"; }
+  status=0
+  wait "$pid" || status=$?
+  took=$(( $(ms) - since ))
+  [ $status -eq 0 ] || fail "$name: exit status $status; stderr: $(cat "$(errors)")"
+  [ "$(grep -c '^Quarnix:' "$(errors)")" = 1 ] && grep -q "^Quarnix: .*$said" "$(errors)" ||
+    fail "$name: the line was not one naming the file: $(cat "$(errors)")"
+  [ -z "$(find "$work" -name 'core*')" ] || fail "$name: a core file was left"
+  checkunchanged "$before" "$name"
+  [ "$took" -lt 60000 ] || fail "$name: took $took ms"
+  echo "ok: $name, $setting: played on, closed with status 0 after $took ms; $(grep '^Quarnix:' "$(errors)")"
+done
 
 echo "-- score.txt turned into a named pipe while the game runs"
 fresh later-fifo

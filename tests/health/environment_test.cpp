@@ -4,6 +4,8 @@
 #include "health/environment.h"
 #include "health/fatalreport.h"
 
+#include <QMessageLogger>
+#include <QThread>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -17,6 +19,8 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace quarnix {
 namespace {
@@ -169,8 +173,8 @@ TEST(StartDeathTest, AScaleFactorThatIsNoRatioIsRefused) {
 // show could get a descriptor and some memory.
 void printingreport(const std::string& file, const std::string& problem) {
     const int descriptor = ::open("/dev/null", O_RDONLY);
-    void* memory = ::mmap(nullptr, std::size_t{16} << 20, PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* memory =
+        ::mmap(nullptr, reservedmemory, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     std::fprintf(stderr, "[%s] %s%s%s\n", file.c_str(), problem.c_str(),
                  descriptor >= 0 ? ", a descriptor left" : "",
                  memory != MAP_FAILED ? ", memory left" : "");
@@ -274,6 +278,144 @@ TEST(ReportDeathTest, AnUncaughtLackOfMemoryIsReportedNotAborted) {
         [&]() noexcept { runsout(); }();
     };
     EXPECT_EXIT(child(), ::testing::ExitedWithCode(1), "^\\[\\] not enough memory to go on, .*\n$");
+}
+
+// Leaves this much more address space than the process has now.
+void limitaddressspace(std::size_t room) {
+    const auto bytes = static_cast<rlim_t>(addressspace()) + static_cast<rlim_t>(room);
+    const rlimit limit{bytes, bytes};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+        std::_Exit(3);
+    }
+}
+
+// Far less room than a thread's stack takes.
+constexpr std::size_t littleroom = std::size_t{1} << 20;
+
+void startathread() {
+    QThread* thread = QThread::create([] {});
+    thread->start();
+    thread->wait();
+}
+
+// A thread Qt cannot start would leave whatever waits for it waiting for ever (the desktop
+// bus at the start, a picture scaled in parts): the game ends, with one line.
+TEST(QtMessageDeathTest, AThreadThatCannotStartEndsTheGameWithOneLine) {
+    const auto child = [&] {
+        installqtfatalhandler();
+        takefatalreserve();
+        limitaddressspace(littleroom);
+        startathread();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(1),
+                "^Quarnix: not enough memory to start a thread\n$");
+}
+
+// The report's box in need of a thread that cannot start: the report's line stays the only one.
+TEST(QtMessageDeathTest, AFailureWhileTheReportShowsMakesNoSecondReport) {
+    for (const bool thread : {true, false}) {
+        const auto child = [&] {
+            installqtfatalhandler();
+            installterminatehandler();
+            takefatalreserve();
+            setfatalbox([thread](const std::string&) {
+                if (thread) {
+                    limitaddressspace(littleroom);
+                    startathread();
+                } else {
+                    // In the box's event loop, through Qt's event delivery, which may not throw.
+                    []() noexcept { runsout(); }();
+                }
+            });
+            reportfatal("drugs/lsd.bmp", "is cut short");
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(1),
+                    "^Quarnix: drugs/lsd.bmp: is cut short\n$")
+            << thread;
+    }
+}
+
+// Qt's fatal message about its platform, with the warnings it gave before it: the line names the
+// cause where Qt's own message hides it.
+TEST(QtMessageDeathTest, APlatformThatCannotStartIsNamedWithItsCause) {
+    struct platformcase {
+        const char* note;     // Qt's warning before its fatal message, or none
+        const char* category; // the warning's
+        const char* platform;
+        std::vector<std::pair<const char*, const char*>> environment;
+        bool starved; // little address space left
+        const char* line;
+    };
+    const char* const notloaded =
+        "Could not load the Qt platform plugin \"%1\" in \"\" even though it was found.\n"
+        "This application failed to start because no Qt platform plugin could be initialized.\n"
+        "Available platform plugins are: wayland, xcb.\n";
+    const platformcase cases[] = {
+        {"Failed to create wl_display (Connection refused)",
+         nullptr,
+         "wayland",
+         {{"WAYLAND_DISPLAY", "/run/nothing"}},
+         false,
+         "^Quarnix: no Wayland display could be opened at /run/nothing \\(Connection refused\\): "
+         "is WAYLAND_DISPLAY set to a running one\\?\n$"},
+        {"Failed to create wl_display (No such file or directory)",
+         nullptr,
+         "wayland",
+         {{"WAYLAND_DISPLAY", "wayland-9"}, {"XDG_RUNTIME_DIR", "/run/user/7"}},
+         false,
+         "^Quarnix: no Wayland display could be opened at /run/user/7/wayland-9 \\(No such file "
+         "or directory\\): is WAYLAND_DISPLAY set to a running one\\?\n$"},
+        {"Failed to create wl_display (Connection refused)",
+         nullptr,
+         "wayland",
+         {{"XDG_RUNTIME_DIR", "/run/user/7"}},
+         false,
+         "^Quarnix: no Wayland display could be opened at /run/user/7/wayland-0 .*\n$"},
+        {"could not connect to display :4321",
+         "qt.qpa.xcb",
+         "xcb",
+         {},
+         false,
+         "^Quarnix: no display could be opened at :4321: is DISPLAY or WAYLAND_DISPLAY set to a "
+         "running one\\?\n$"},
+        {nullptr,
+         nullptr,
+         "xcb",
+         {},
+         true,
+         "^Quarnix: not enough memory to load the platform \"xcb\"\n$"},
+        {nullptr,
+         nullptr,
+         "xcb",
+         {},
+         false,
+         "^Quarnix: the platform \"xcb\" cannot be loaded: Could not load the Qt platform plugin "
+         "\"xcb\" .* \\(Available platform plugins are: wayland, xcb.\\)\n$"},
+    };
+    for (const platformcase& c : cases) {
+        const auto child = [&] {
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("XDG_RUNTIME_DIR");
+            ::setenv("QT_QPA_PLATFORM", c.platform, 1);
+            for (const auto& [name, value] : c.environment) {
+                ::setenv(name, value, 1);
+            }
+            // Qt's own line for its warning is not the game's to test.
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            installqtfatalhandler();
+            if (c.note != nullptr) {
+                QMessageLogger(nullptr, 0, nullptr, c.category).warning("%s", c.note);
+            }
+            if (c.starved) {
+                limitaddressspace(littleroom);
+            }
+            const QByteArray fatal =
+                QString::fromLatin1(notloaded).arg(QLatin1String(c.platform)).toLatin1();
+            QMessageLogger().fatal("%s", fatal.constData());
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(1), c.line) << c.line;
+    }
 }
 
 } // namespace
