@@ -14,6 +14,7 @@
 #include "windowkit/fatalbox.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <optional>
 #include <random>
 #include <string>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     quarnix::setfiledescriber(declaredsize);
     quarnix::installqtfatalhandler();
     QApplication app(argc, argv);
+    // Qt scales and converts large pictures on pooled threads, at start only: they end as soon
+    // as that work is done instead of idling on, each with its stack and heap, for 30 s.
+    QThreadPool::globalInstance()->setExpiryTimeout(0);
     quarnix::checkpixelratios();
     quarnix::readyfatalreport(); // before the game reads its pictures and scores
     quarnix::texts::installtranslations(app);
