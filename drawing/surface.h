@@ -68,7 +68,7 @@ class surface {
     double fit_ = 1.0;
     QImage image_;
     // What the screen was last given: a fingerprint of each damage block, row by row, in place
-    // of a copy of the image (a 64th of its memory).
+    // of a copy of the image (a 128th of its memory).
     std::vector<std::uint64_t> shown_;
     int blockcolumns_ = 0;
     QRect damage_; // device pixels drawn on since the last present, changed or not

@@ -243,13 +243,18 @@ XSCREEN=3840x2160 startxserver
 startwm
 startgame
 deal
+# widthcomes <test> <pixels>: waits until the game window's client width passes the test
+# (-gt, -eq), 10 s at most.
+widthcomes() {
+  for _ in $(seq 100); do
+    geometry "$wid"
+    [ "$WIDTH" "$1" "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 "$tools/xhelper" maximize "$wid" || fail "the window could not be maximised"
-for _ in $(seq 100); do
-  geometry "$wid"
-  [ "$WIDTH" -gt 3000 ] && break
-  sleep 0.1
-done
-[ "$WIDTH" -gt 3000 ] || fail "the window was not maximised: $WIDTH pixels wide"
+widthcomes -gt 3000 || fail "the window was not maximised: $WIDTH pixels wide"
 settlescreen "" $X $Y $WIDTH $HEIGHT || fail "the maximised window did not settle"
 import -window root "$shots/wm-4k-maximised.png"
 # The pictures are read from the larger versions the game has, as sharp as it draws them.
@@ -280,12 +285,7 @@ if [ "$move" != "move none" ]; then
 fi
 echo "ok: maximised: cells of $cell pixels, frames and panel in place, a move played"
 "$tools/xhelper" maximize "$wid" off || fail "the window could not be given back its size"
-for _ in $(seq 100); do
-  geometry "$wid"
-  [ "$WIDTH" -eq 958 ] && break
-  sleep 0.1
-done
-[ "$WIDTH" -eq 958 ] || fail "the window did not come back to its own size: $WIDTH pixels wide"
+widthcomes -eq 958 || fail "the window did not come back to its own size: $WIDTH pixels wide"
 settlescreen "" $X $Y $WIDTH $HEIGHT || fail "the window at its own size did not settle"
 import -window root "$shots/wm-4k-own.png"
 own=$("$tools/boardreader" "$shots/wm-4k-own.png" "$work" "$X" "$Y" 80 48) ||
