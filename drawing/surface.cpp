@@ -4,6 +4,7 @@
 
 #include <QHashFunctions>
 #include <QPainter>
+#include <QTransform>
 #include <cmath>
 
 namespace quarnix {
@@ -138,7 +139,13 @@ void surface::outline(int x1, int y1, int x2, int y2) {
 void surface::present(QPainter& painter, const QRect& exposed) {
     const QRectF source(exposed.x() * pixelratio_, exposed.y() * pixelratio_,
                         exposed.width() * pixelratio_, exposed.height() * pixelratio_);
-    painter.drawImage(QRectF(exposed), image_, source);
+    // Placed through the painter's own mapping to device pixels, not the ratio: below a ratio
+    // of 1 Qt paints a widget unscaled, and the surface drawn at `exposed` would come out
+    // larger by the inverse of the ratio.
+    const QTransform todevice = painter.deviceTransform();
+    const QRectF target =
+        todevice.isInvertible() ? todevice.inverted().mapRect(source) : QRectF(exposed);
+    painter.drawImage(target, image_, source);
     // The blocks shown whole are what the screen now has; of those shown in part it is not
     // known, so they are sent again when next drawn on, whatever they then hold.
     const QRect device = source.toAlignedRect() & image_.rect();

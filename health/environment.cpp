@@ -89,8 +89,12 @@ void checkscalefactor() {
 } // namespace
 
 std::optional<std::string> pixelratioproblem(double ratio, const std::string& source) {
-    if (std::isfinite(ratio) && ratio > 0) {
+    if (std::isfinite(ratio) && ratio >= leastpixelratio) {
         return std::nullopt;
+    }
+    if (std::isfinite(ratio) && ratio > 0) {
+        return source + " gives a pixel ratio of " + number(ratio) + ": below " +
+               number(leastpixelratio) + " a tile would be too small to see";
     }
     return source + " gives a pixel ratio of " + number(ratio) +
            ": it must be a finite number above 0";

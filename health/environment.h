@@ -23,6 +23,10 @@ void readyfatalreport();
 // After the application object is made: every screen's pixel ratio checked.
 void checkpixelratios();
 
+// The least pixel ratio the game draws at: an 80-pixel tile is then 10 device pixels; below
+// that the board could not be seen or played.
+constexpr double leastpixelratio = 0.125;
+
 // What is wrong with a pixel ratio that `source` gave (QT_SCALE_FACTOR=0, say), if anything.
 std::optional<std::string> pixelratioproblem(double ratio, const std::string& source);
 

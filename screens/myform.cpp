@@ -4,6 +4,7 @@
 #include "formscore.h"
 #include "readscores.h"
 
+#include "health/fatalreport.h"
 #include "rules/newgame.h"
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
@@ -81,6 +82,15 @@ void MyForm::fittoscreen() {
                               ? fitwindow(own.size(), menuheight, display->availableGeometry(),
                                           wanted, display->devicePixelRatio())
                               : windowfit{screenfit_, wanted};
+    const double cell = display != nullptr ? devicecell(fit.map, display->devicePixelRatio()) : 80;
+    if (cell < leastdevicecell - 1e-9) {
+        // A tile too small to see, and the window placed off the screen: the game would idle
+        // unseen for good.
+        reportfatal({}, "the screen " + display->name().toStdString() +
+                            " leaves room for tiles of " + std::to_string(static_cast<int>(cell)) +
+                            " pixels only (the menu bar is " + std::to_string(menuheight) +
+                            " pixels high)");
+    }
     fitted_ = true;
     screenfit_ = fit.map;
     const QSize client = twiprect(screenfit_, 0, 0, clientwidth, clientheight).size();

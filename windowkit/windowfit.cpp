@@ -7,10 +7,11 @@ namespace quarnix {
 
 namespace {
 
+constexpr double cellpixels = 80; // a cell at the window's own size
+
 // The largest scale up to `fit` at which an 80-pixel cell is a whole number of device pixels,
 // and at least one: cells stay equal squares.
 double wholecells(double fit, double pixelratio) {
-    constexpr double cellpixels = 80;
     const double devicecell = std::floor(cellpixels * fit * pixelratio);
     return std::max(1.0, devicecell) / (cellpixels * pixelratio);
 }
@@ -20,6 +21,10 @@ bool usable(double pixelratio) {
 }
 
 } // namespace
+
+double devicecell(const twipmap& map, double pixelratio) {
+    return cellpixels * map.fit() * pixelratio;
+}
 
 windowfit fitwindow(QSize client, int menuheight, QRect available, QPoint wanted, double pixelratio,
                     QMargins frame) {

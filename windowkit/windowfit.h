@@ -19,6 +19,14 @@ struct windowfit {
     QPoint clientpos; // the client area's top-left corner on the screen
 };
 
+// The fewest device pixels a cell (80 pixels at the window's own size) may be drawn at: a fit
+// smaller than that, under a menu bar taller than the screen say, leaves a board that cannot
+// be seen or played.
+constexpr int leastdevicecell = 10;
+
+// The device pixels an 80-pixel cell is drawn at under `map` at `pixelratio`.
+double devicecell(const twipmap& map, double pixelratio);
+
 // A window whose client area is `client` (logical pixels at 15 twips a pixel) under a menu
 // bar `menuheight` high, wanted with its client area at `wanted`. It keeps its place and
 // scale when the screen's `available` area holds it there; it moves when it only fits

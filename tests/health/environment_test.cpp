@@ -25,12 +25,13 @@
 namespace quarnix {
 namespace {
 
-TEST(PixelRatio, OnlyFinitePositiveRatiosAreUsable) {
+TEST(PixelRatio, OnlyFiniteRatiosFromAnEighthAreUsable) {
     const double infinity = std::numeric_limits<double>::infinity();
-    for (const double ratio : {1e-6, 0.25, 1.0, 1.25, 4.0, 1e6}) {
+    for (const double ratio : {0.125, 0.25, 1.0, 1.25, 4.0, 1e6}) {
         EXPECT_FALSE(pixelratioproblem(ratio, "QT_SCALE_FACTOR")) << ratio;
     }
-    for (const double ratio : {0.0, -0.0, -1.0, std::nan(""), infinity, -infinity}) {
+    for (const double ratio :
+         {1e-6, 0.1, 0.124, 0.0, -0.0, -1.0, std::nan(""), infinity, -infinity}) {
         const auto problem = pixelratioproblem(ratio, "QT_SCALE_FACTOR=x");
         ASSERT_TRUE(problem) << ratio;
         EXPECT_EQ(problem->rfind("QT_SCALE_FACTOR=x gives a pixel ratio of ", 0), 0U) << *problem;
