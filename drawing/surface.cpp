@@ -142,9 +142,12 @@ void surface::present(QPainter& painter, const QRect& exposed) {
     // Placed through the painter's own mapping to device pixels, not the ratio: below a ratio
     // of 1 Qt paints a widget unscaled, and the surface drawn at `exposed` would come out
     // larger by the inverse of the ratio.
+    // Only its scale: the mapping may also hold the widget's offset in its window.
     const QTransform todevice = painter.deviceTransform();
-    const QRectF target =
-        todevice.isInvertible() ? todevice.inverted().mapRect(source) : QRectF(exposed);
+    const double wide = todevice.m11() > 0 ? todevice.m11() : pixelratio_;
+    const double high = todevice.m22() > 0 ? todevice.m22() : pixelratio_;
+    const QRectF target(source.x() / wide, source.y() / high, source.width() / wide,
+                        source.height() / high);
     painter.drawImage(target, image_, source);
     // The blocks shown whole are what the screen now has; of those shown in part it is not
     // known, so they are sent again when next drawn on, whatever they then hold.

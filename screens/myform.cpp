@@ -86,10 +86,11 @@ void MyForm::fittoscreen() {
     if (cell < leastdevicecell - 1e-9) {
         // A tile too small to see, and the window placed off the screen: the game would idle
         // unseen for good.
-        reportfatal({}, "the screen " + display->name().toStdString() +
-                            " leaves room for tiles of " + std::to_string(static_cast<int>(cell)) +
-                            " pixels only (the menu bar is " + std::to_string(menuheight) +
-                            " pixels high)");
+        const int pixels = static_cast<int>(cell);
+        reportfatal(
+            {}, "the screen \"" + display->name().toStdString() + "\" leaves room for tiles " +
+                    std::to_string(pixels) + (pixels == 1 ? " device pixel" : " device pixels") +
+                    " wide only (the menu bar is " + std::to_string(menuheight) + " pixels high)");
     }
     fitted_ = true;
     screenfit_ = fit.map;

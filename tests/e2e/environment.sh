@@ -132,7 +132,7 @@ cases=(
   "QT_SCALE_FACTOR=inf # none # withenv QT_SCALE_FACTOR=inf # none # 1 # ^Quarnix: QT_SCALE_FACTOR=inf gives a pixel ratio of inf: .*$ # no"
   "QT_SCALE_FACTOR=-inf # none # withenv QT_SCALE_FACTOR=-inf # none # 1 # ^Quarnix: QT_SCALE_FACTOR=-inf gives a pixel ratio of -inf: .*$ # no"
   "QT_SCALE_FACTOR=0.1 # none # withenv QT_SCALE_FACTOR=0.1 # none # 1 # ^Quarnix: QT_SCALE_FACTOR=0.1 gives a pixel ratio of 0.1: below 0.125 a tile would be too small to see$ # no"
-  "QT_FONT_DPI=10000 # none # withenv QT_FONT_DPI=10000 # none # 1 # ^Quarnix: the screen .* leaves room for tiles of [0-9] pixels only .*$ # yes"
+  "QT_FONT_DPI=10000 # none # withenv QT_FONT_DPI=10000 # none # 1 # ^Quarnix: the screen \".*\" leaves room for tiles [0-9] device pixels? wide only .*$ # yes"
 )
 
 # Under AddressSanitizer the runtime keeps descriptors and vast address space of its own, so a

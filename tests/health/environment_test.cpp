@@ -159,8 +159,20 @@ TEST(StartDeathTest, AScaleFactorThatIsNoRatioIsRefused) {
                     std::string("^Quarnix: QT_SCALE_FACTOR=") + factor +
                         " gives a pixel ratio of .*: " + "it must be a finite number above 0\n$");
     }
-    // Valid ratios, tiny or huge, and values Qt itself ignores, start.
-    for (const char* factor : {"0.25", "4", "1e-3", "1e3", "abc", ""}) {
+    // A ratio so small that a tile would be a few device pixels is refused too.
+    for (const char* factor : {"1e-3", "0.1"}) {
+        const auto child = [&] {
+            ::setenv("QT_SCALE_FACTOR", factor, 1);
+            preparestart();
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(child(), ::testing::ExitedWithCode(1),
+                    std::string("^Quarnix: QT_SCALE_FACTOR=") + factor +
+                        " gives a pixel ratio of .*: below 0.125 a tile would be too small to "
+                        "see\n$");
+    }
+    // Valid ratios, small or huge, and values Qt itself ignores, start.
+    for (const char* factor : {"0.25", "4", "1e3", "abc", ""}) {
         const auto child = [&] {
             ::setenv("QT_SCALE_FACTOR", factor, 1);
             preparestart();
