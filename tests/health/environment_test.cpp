@@ -148,37 +148,35 @@ TEST(StartDeathTest, ALowSoftLimitIsRaisedWhereTheHardLimitAllows) {
     EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
+// Starts with QT_SCALE_FACTOR set to `factor`, in a death test's child.
+void startwithscalefactor(const char* factor) {
+    ::setenv("QT_SCALE_FACTOR", factor, 1);
+    preparestart();
+    std::_Exit(0);
+}
+
 TEST(StartDeathTest, AScaleFactorThatIsNoRatioIsRefused) {
-    for (const char* factor : {"0", "-1", "nan", "inf", "-inf"}) {
-        const auto child = [&] {
-            ::setenv("QT_SCALE_FACTOR", factor, 1);
-            preparestart();
-            std::_Exit(0);
-        };
-        EXPECT_EXIT(child(), ::testing::ExitedWithCode(1),
-                    std::string("^Quarnix: QT_SCALE_FACTOR=") + factor +
-                        " gives a pixel ratio of .*: " + "it must be a finite number above 0\n$");
-    }
-    // A ratio so small that a tile would be a few device pixels is refused too.
-    for (const char* factor : {"1e-3", "0.1"}) {
-        const auto child = [&] {
-            ::setenv("QT_SCALE_FACTOR", factor, 1);
-            preparestart();
-            std::_Exit(0);
-        };
-        EXPECT_EXIT(child(), ::testing::ExitedWithCode(1),
-                    std::string("^Quarnix: QT_SCALE_FACTOR=") + factor +
-                        " gives a pixel ratio of .*: below 0.125 a tile would be too small to "
-                        "see\n$");
+    struct refusal {
+        const char* factor;
+        const char* why;
+    };
+    for (const refusal& r : {
+             refusal{"0", "it must be a finite number above 0"},
+             refusal{"-1", "it must be a finite number above 0"},
+             refusal{"nan", "it must be a finite number above 0"},
+             refusal{"inf", "it must be a finite number above 0"},
+             refusal{"-inf", "it must be a finite number above 0"},
+             // So small that a tile would be a few device pixels.
+             refusal{"1e-3", "below 0.125 a tile would be too small to see"},
+             refusal{"0.1", "below 0.125 a tile would be too small to see"},
+         }) {
+        EXPECT_EXIT(startwithscalefactor(r.factor), ::testing::ExitedWithCode(1),
+                    std::string("^Quarnix: QT_SCALE_FACTOR=") + r.factor +
+                        " gives a pixel ratio of .*: " + r.why + "\n$");
     }
     // Valid ratios, small or huge, and values Qt itself ignores, start.
     for (const char* factor : {"0.25", "4", "1e3", "abc", ""}) {
-        const auto child = [&] {
-            ::setenv("QT_SCALE_FACTOR", factor, 1);
-            preparestart();
-            std::_Exit(0);
-        };
-        EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "") << factor;
+        EXPECT_EXIT(startwithscalefactor(factor), ::testing::ExitedWithCode(0), "") << factor;
     }
 }
 
