@@ -1,5 +1,7 @@
 #include "pacedview.h"
 
+#include <algorithm>
+
 namespace quarnix {
 
 namespace {
@@ -68,8 +70,9 @@ void pacedview::record(viewcall call) {
     }
     const bool animates =
         std::holds_alternative<tilecall>(call) || std::holds_alternative<framecall>(call);
-    // Anything that does not animate is drawn at once while nothing waits before it.
-    if (frametime_.count() == 0 || (queue_.empty() && !animates)) {
+    // Anything that does not animate is drawn at once while nothing waits before it; a
+    // command's drawing once the command is done, so that what it draws over is not drawn.
+    if (frametime_.count() == 0 || (queue_.empty() && !animates && !incommand_)) {
         execute(call);
         return;
     }
@@ -189,18 +192,69 @@ void pacedview::afterplay(std::function<void()> followup) {
     }
 }
 
-// Every frame still to come, drawn at once and in order, then shown in one present.
+// Every frame still to come, at once and in order, then shown in one present. Frames that a
+// later drawing of the whole board covers are passed over undrawn: none of them would ever be
+// seen, and a storm of presses, each hurrying the one before, costs one board drawing a press
+// and not every frame of every move. A message is a bound: what it shows over is drawn in full.
 void pacedview::hurry() {
     if (stage_ == stage::recorded) {
         framesshown_ = 0; // a playback of its own, though never paced
     }
     stage_ = stage::drawing; // a message among the frames holds further ticks off
     while (!queue_.empty()) {
-        playframe();
+        for (std::size_t covered = drawnover(); covered > 0; --covered) {
+            passover();
+        }
+        // Up to and including the next message, or to the end.
+        bool message = false;
+        while (!queue_.empty() && !message) {
+            message = std::holds_alternative<warncall>(queue_.front());
+            const bool frameend = std::holds_alternative<framecall>(queue_.front());
+            playnext();
+            if (frameend) {
+                ++framesshown_;
+                --framesqueued_;
+            }
+        }
     }
     stage_ = stage::idle;
     stopframes();
     screen_.present();
+}
+
+bool pacedview::animating() const {
+    return std::any_of(queue_.begin(), queue_.end(),
+                       [](const viewcall& call) { return std::holds_alternative<tilecall>(call); });
+}
+
+// How many calls at the front of the queue draw only what a later drawing of the whole board,
+// before the next message, draws over.
+std::size_t pacedview::drawnover() const {
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        const viewcall& call = queue_[i];
+        if (std::holds_alternative<warncall>(call)) {
+            break;
+        }
+        if (std::holds_alternative<boardcall>(call) ||
+            std::holds_alternative<liveboardcall>(call)) {
+            covered = i;
+        }
+    }
+    return covered;
+}
+
+// Takes the call at the front without drawing it; what it says that is not drawing (the
+// score) still counts.
+void pacedview::passover() {
+    const viewcall& call = queue_.front();
+    if (std::holds_alternative<scorecall>(call)) {
+        execute(call);
+    } else if (std::holds_alternative<framecall>(call)) {
+        ++framesshown_;
+        --framesqueued_;
+    }
+    queue_.pop_front();
 }
 
 void pacedview::runwaitingcommands() {
@@ -209,7 +263,11 @@ void pacedview::runwaitingcommands() {
         const std::function<void()> command = std::move(waiting_.front());
         waiting_.pop_front();
         command();
-        screen_.present();
+        if (playing() && stage_ == stage::recorded && framesqueued_ == 0 && !animating()) {
+            hurry(); // nothing to pace: a deal, a selection, a redraw
+        } else {
+            screen_.present();
+        }
     }
     incommand_ = false;
 }

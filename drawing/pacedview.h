@@ -15,7 +15,9 @@
 // While frames are still playing the game underneath is already settled. A command from the
 // player (a press, a key, a menu entry) hurries the playback: the frames still to come are
 // all drawn at once, in order, and presented together, and then the command runs. A player who
-// knows their next move never waits for an animation.
+// knows their next move never waits for an animation. Frames that a later drawing of the whole
+// board covers are not drawn at all, so presses that come faster than moves play (a held key,
+// a storm of clicks) cost a board drawing each, not every frame of every move.
 #pragma once
 
 #include "boarddrawing.h"
@@ -117,6 +119,9 @@ class pacedview final : public boardview {
     void playframe();
     void playnext();
     void hurry();
+    bool animating() const;
+    std::size_t drawnover() const;
+    void passover();
     void runwaitingcommands();
 
     const gamestate& live_;

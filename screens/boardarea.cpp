@@ -33,11 +33,23 @@ void boardarea::place(const twipmap& map, const QRect& geometry) {
     }
 }
 
+// Presents that come together (the presses of a storm, each drawing the board) are sent as
+// one: what changed is sought once the events waiting now are handled, just before Qt paints.
 void boardarea::present() {
-    const QRegion changed = canvas_.takedamage();
-    if (!changed.isEmpty()) {
-        update(changed);
+    if (presentdue_) {
+        return;
     }
+    presentdue_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            presentdue_ = false;
+            const QRegion changed = canvas_.takedamage();
+            if (!changed.isEmpty()) {
+                update(changed);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // The surface covers what the board drawing can reach, no more: the square just right of and

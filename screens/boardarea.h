@@ -28,7 +28,8 @@ class boardarea final : public QWidget, public presenter {
     // into twips the same way. The board is drawn again at a new scale or size.
     void place(const twipmap& map, const QRect& geometry);
 
-    // Shows what changed on the surface since the last present.
+    // Shows what changed on the surface since the last present, once the events waiting now
+    // have been handled.
     void present() override;
 
   protected:
@@ -48,6 +49,7 @@ class boardarea final : public QWidget, public presenter {
     presshandler onrelease_;
     redrawhandler onredraw_;
     twipmap map_;
+    bool presentdue_ = false;
 };
 
 } // namespace quarnix

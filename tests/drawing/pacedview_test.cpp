@@ -6,6 +6,7 @@
 #include "drawing/pacedview.h"
 #include "drawing/screenview.h"
 #include "rules/clickat.h"
+#include "rules/movefinder.h"
 #include "rules/swaptiles.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,39 @@ TEST_F(PacedViewTest, CommandsDuringAPlaybackHurryItAndRunInOrder) {
     });
     EXPECT_FALSE(paced.playing());
     EXPECT_EQ(ran, (std::vector<std::string>{"follow-up", "command"}));
+}
+
+// Presses that come faster than moves play, as in a storm of clicks: each hurries the move
+// before it, whose frames are covered by its closing drawing of the whole board and are not
+// drawn; the screen ends just as if every frame had been.
+TEST_F(PacedViewTest, HurriedMovesEndOnTheScreenTheirFramesWouldHaveDrawn) {
+    state.board = testkit::cascadeboard();
+    state.selection = {};
+    screen direct(pictures);
+    gamestate copy = state;
+    boarddrawing drawing(direct.canvas, pictures);
+    testkit::directview view(copy, drawing);
+    testkit::scriptedrandom otherrandom;
+    game other{copy, view, otherrandom, clock};
+    random.replay(testkit::cascadekinds);
+    otherrandom.replay(testkit::cascadekinds);
+    for (int n = 0; n < 4; ++n) {
+        // A legal move where there is one (the first cascades), else a swap that slides back.
+        const std::vector<cellswap> moves = legalmoves(copy.board);
+        const cellswap move = moves.empty() ? cellswap{{1, n + 1}, {1, n + 2}} : moves.front();
+        presscell(other, move.from);
+        presscell(other, move.to);
+        paced.whenidle([&, move] {
+            EXPECT_FALSE(paced.playing());
+            presscell(g, move.from);
+            presscell(g, move.to);
+        });
+        EXPECT_TRUE(paced.playing());
+        ASSERT_EQ(state.board, copy.board);
+    }
+    paced.whenidle([] {});
+    EXPECT_EQ(target.canvas.image(), direct.canvas.image());
+    EXPECT_EQ(target.scorelabel.text(), QString::number(state.score));
 }
 
 TEST_F(PacedViewTest, CommandsAndCallsWhileIdleRunAtOnce) {
