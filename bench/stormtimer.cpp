@@ -15,10 +15,10 @@
 // change of the window's pixels, with nothing after it for 1 s) and "gamecpu" (ms of CPU the
 // game used from the storm's start to then).
 #include "xdamage.h"
+#include "xstorm.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <signal.h>
 
@@ -28,7 +28,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,49 +74,6 @@ xcb_atom_t atom(xcb_connection_t* x, const char* name) {
     return a;
 }
 
-void roundtrip(xcb_connection_t* x) {
-    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-}
-
-// The key code that gives `keysym` without a modifier.
-xcb_keycode_t keycode(xcb_connection_t* x, uint32_t keysym) {
-    const xcb_setup_t* setup = xcb_get_setup(x);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-        x, xcb_get_keyboard_mapping(x, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
-    xcb_keycode_t found = 0;
-    if (map != nullptr) {
-        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
-        for (int k = 0; k < count && found == 0; ++k) {
-            if (syms[k * map->keysyms_per_keycode] == keysym) {
-                found = static_cast<xcb_keycode_t>(setup->min_keycode + k);
-            }
-        }
-        std::free(map);
-    }
-    if (found == 0) {
-        std::fprintf(stderr, "stormtimer: no key gives keysym 0x%x\n", keysym);
-        std::exit(2);
-    }
-    return found;
-}
-
-void key(xcb_connection_t* x, xcb_keycode_t code) {
-    xcb_test_fake_input(x, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(x, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-}
-
-void moveto(xcb_connection_t* x, xcb_window_t root, int px, int py) {
-    xcb_test_fake_input(x, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<int16_t>(px),
-                        static_cast<int16_t>(py), 0);
-}
-
-void click(xcb_connection_t* x, xcb_window_t root, int px, int py) {
-    moveto(x, root, px, py);
-    xcb_test_fake_input(x, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(x, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-}
-
 void closewindow(xcb_connection_t* x, xcb_window_t w) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -128,16 +84,6 @@ void closewindow(xcb_connection_t* x, xcb_window_t w) {
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(x, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(x);
-}
-
-// The arrows, Space, Return, F2, Tab, Escape and the letters, as X keysyms.
-std::vector<uint32_t> stormkeys() {
-    std::vector<uint32_t> syms = {0xff51, 0xff52, 0xff53, 0xff54, 0x20,
-                                  0xff0d, 0xffbf, 0xff09, 0xff1b};
-    for (uint32_t letter = 'a'; letter <= 'z'; ++letter) {
-        syms.push_back(letter);
-    }
-    return syms;
 }
 
 int usage() {
@@ -173,43 +119,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     xcb_connection_t* x = watched->x;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const xcb_damage_damage_t watch = xcb_generate_id(x);
     xcb_damage_create(x, watch, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    const xcb_keycode_t f2 = keycode(x, 0xffbf);
 
     const double cpubefore = cpums(gamepid);
     const clock_type::time_point start = clock_type::now();
     long events = 0;
     if (keys) {
-        std::vector<xcb_keycode_t> codes;
-        for (uint32_t sym : stormkeys()) {
-            codes.push_back(keycode(x, sym));
-        }
-        std::mt19937 generator(static_cast<std::mt19937::result_type>(std::atol(argv[5])));
-        std::uniform_int_distribution<std::size_t> pick(0, codes.size() - 1);
-        for (long n = 0; n < count; ++n) {
-            key(x, codes[pick(generator)]);
-            events += 2;
-        }
+        events += quarnix::xstorm::keys(x, count, static_cast<unsigned>(std::atol(argv[5])));
     } else {
-        const double persecond = std::atof(argv[5]);
-        const int px[2] = {std::atoi(argv[6]), std::atoi(argv[8])};
-        const int py[2] = {std::atoi(argv[7]), std::atoi(argv[9])};
-        const auto every = std::chrono::duration_cast<clock_type::duration>(
-            std::chrono::duration<double>(1.0 / persecond));
-        for (long n = 0; n < count; ++n) {
-            std::this_thread::sleep_until(start + every * n);
-            click(x, root, px[n % 2], py[n % 2]);
-            xcb_flush(x);
-            events += 3;
-        }
+        events +=
+            quarnix::xstorm::clicks(x, count, std::atof(argv[5]), std::atoi(argv[6]),
+                                    std::atoi(argv[7]), std::atoi(argv[8]), std::atoi(argv[9]));
     }
     if (then == "deal") {
-        key(x, f2);
-        events += 2;
+        events += quarnix::xstorm::f2(x);
     }
-    roundtrip(x); // the server has taken every event
+    quarnix::xstorm::roundtrip(x); // the server has taken every event
     const clock_type::time_point last = clock_type::now();
     const double sent = millis(last - start);
 

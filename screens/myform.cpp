@@ -9,6 +9,7 @@
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/backdrop.h"
+#include "windowkit/closerequest.h"
 #include "windowkit/controls.h"
 #include "windowkit/windowbound.h"
 #include "windowkit/windowfit.h"
@@ -60,6 +61,7 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     buildmenus();
 
     player_.setartcheck([this](int kind) { return pictures_.shipped(kind); });
+    player_.setshowncheck([this] { return isVisible(); });
     player_.onstuckchange([this](bool stuck) { word_->setVisible(stuck); });
     fittoscreen(); // makes the controls at the fit's scale
     winId();       // the window exists from here on, and with it the screen it is on
@@ -69,6 +71,9 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     });
     followscreen(windowHandle()->screen());
     followcompositorframes();
+    // The close box ends the game even while a warning is up: the warning's loop ends with
+    // the game's.
+    hearclosewhenblocked(this, [] { QCoreApplication::exit(0); });
 }
 
 // The client area opens at a fixed place on the screen, 958 x 795 pixels, if the screen holds

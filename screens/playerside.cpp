@@ -21,10 +21,22 @@ playerside::playerside(game& g, pacedview& paced, const screenview& screen, QLab
     grid_ = new cellgrid(*this, area);
 }
 
+void playerside::whenidle(std::function<void()> command) {
+    paced_.whenidle([this, command = std::move(command)] {
+        if (boardshown_()) {
+            command();
+        }
+    });
+}
+
 void playerside::mousepress(float x, float y) {
     ++pressesqueued_;
     paced_.whenidle([this, x, y] {
         --pressesqueued_;
+        if (!boardshown_()) {
+            dragfrom_.reset();
+            return;
+        }
         hidecursor();
         clearhint();
         dragfrom_.reset();
@@ -53,19 +65,19 @@ void playerside::mouserelease(float x, float y) {
         play([&] { return presscell(game_, *over); }, speech::newscore);
     };
     if (pressesqueued_ > 0) {
-        paced_.whenidle([dropped, pressover] {
+        whenidle([dropped, pressover] {
             if (dropped()) {
                 pressover();
             }
         });
     } else if (dropped()) {
-        paced_.whenidle(pressover);
+        whenidle(pressover);
     }
 }
 
 bool playerside::keypress(int key) {
     const auto whenidle = [this](std::function<void()> command) {
-        paced_.whenidle([this, command] {
+        this->whenidle([this, command] {
             clearhint();
             command();
         });

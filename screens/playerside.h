@@ -68,6 +68,9 @@ class playerside {
     QString boardnews() const;
     // Whether the picture of a kind is the game's own, whose look the cells' names tell.
     void setartcheck(std::function<bool(int kind)> shipped) { shippedart_ = std::move(shipped); }
+    // Whether the board is shown. Presses and keys that waited their turn behind a command that
+    // put another window in the board's place are dropped when it comes: one window at a time.
+    void setshowncheck(std::function<bool()> shown) { boardshown_ = std::move(shown); }
 
   private:
     // What screen readers hear once what a rule drew has played.
@@ -97,6 +100,9 @@ class playerside {
     std::optional<scoreshown> toldscore_; // the score as screen readers were last told it
     QString news_; // what the cursor's cell tells beside its name, until the cursor moves
     std::function<bool(int)> shippedart_;
+    std::function<bool()> boardshown_ = [] { return true; };
+    // Runs a press or key of the board's in its turn, if the board is still shown then.
+    void whenidle(std::function<void()> command);
 };
 
 } // namespace quarnix

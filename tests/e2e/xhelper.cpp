@@ -16,6 +16,12 @@
 //                                   fingerprint (when one is given), then until it has stayed
 //                                   the same for <still ms>; prints the milliseconds taken.
 //                                   Gives up with status 1 after <bound ms>.
+//   xhelper storm keys <count> <seed> [f2]
+//   xhelper storm clicks <count> <per second> <x1> <y1> <x2> <y2> [f2]
+//                                   sends a storm of real input (see xstorm.h), then F2 if
+//                                   asked, and returns once the server has taken all of it
+#include "xstorm.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -206,6 +212,18 @@ int settle(xcb_connection_t* x, xcb_screen_t* screen, region r, long stillms, lo
     return 0;
 }
 
+int stormend(xcb_connection_t* x, const char* then) {
+    if (then != nullptr) {
+        if (std::strcmp(then, "f2") != 0) {
+            std::fprintf(stderr, "xhelper: a storm ends with f2 or nothing\n");
+            return 2;
+        }
+        quarnix::xstorm::f2(x);
+    }
+    quarnix::xstorm::roundtrip(x);
+    return 0;
+}
+
 region regionfrom(char** args) {
     return {static_cast<int16_t>(std::atoi(args[0])), static_cast<int16_t>(std::atoi(args[1])),
             static_cast<uint16_t>(std::atoi(args[2])), static_cast<uint16_t>(std::atoi(args[3]))};
@@ -237,12 +255,22 @@ int main(int argc, char** argv) {
     } else if ((argc == 8 || argc == 9) && std::strcmp(argv[1], "settle") == 0) {
         status = settle(x, screen, regionfrom(argv + 2), std::atol(argv[6]), std::atol(argv[7]),
                         argc == 9 ? argv[8] : nullptr);
+    } else if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "storm") == 0 &&
+               std::strcmp(argv[2], "keys") == 0) {
+        quarnix::xstorm::keys(x, std::atol(argv[3]), static_cast<unsigned>(std::atol(argv[4])));
+        status = stormend(x, argc == 6 ? argv[5] : nullptr);
+    } else if ((argc == 9 || argc == 10) && std::strcmp(argv[1], "storm") == 0 &&
+               std::strcmp(argv[2], "clicks") == 0) {
+        quarnix::xstorm::clicks(x, std::atol(argv[3]), std::atof(argv[4]), std::atoi(argv[5]),
+                                std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]));
+        status = stormend(x, argc == 10 ? argv[9] : nullptr);
     } else {
         std::fprintf(stderr, "usage: xhelper close <window> | maximize <window> [off] | timemap "
                              "<name> <program> [args] | "
                              "popup <bound> <program> [args] | look <x> <y> <w> <h> | settle <x> "
                              "<y> <w> <h> <still> <bound> "
-                             "[<fingerprint>]\n");
+                             "[<fingerprint>] | storm keys <count> <seed> [f2] | storm clicks "
+                             "<count> <per second> <x1> <y1> <x2> <y2> [f2]\n");
     }
     xcb_disconnect(x);
     return status;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace quarnix {
@@ -248,6 +249,37 @@ TEST_F(WindowsTest, OnlyTheFirstWindowChosenDuringAMoveOpens) {
     QTest::mouseClick(form.scorewindow()->returnbutton(), Qt::LeftButton);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.aboutwindow(), nullptr);
+}
+
+// One window at a time whatever waits: presses and keys that waited their turn behind a
+// command that put another window in the game window's place (as a screen reader's actions
+// wait while a warning is up) are dropped, as the game's menu commands are; none warns from
+// behind the other window.
+TEST_F(WindowsTest, PressesWaitingBehindAnotherWindowAreDropped) {
+    QTest::keyClick(&form, Qt::Key_F2);
+    int warnings = 0;
+    QTimer dismisser;
+    QObject::connect(&dismisser, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr) {
+            ++warnings;
+            box->close();
+        }
+    });
+    dismisser.start(10ms);
+    form.pacing().whenidle([&] {
+        action("highscores")->trigger();
+        press(cellpixel(1, 1));
+        press(cellpixel(1, 3)); // two cells apart: the game's warning, were it played
+        QTest::keyClick(&form, Qt::Key_Space);
+    });
+    EXPECT_EQ(warnings, 0);
+    ASSERT_NE(form.scorewindow(), nullptr);
+    EXPECT_TRUE(form.scorewindow()->isVisible());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(state().selection.first.isset());
+    QTest::mouseClick(form.scorewindow()->returnbutton(), Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.player().cursor());
 }
 
 TEST_F(WindowsTest, ClosingTheOtherWindowsReturnsToTheGame) {
