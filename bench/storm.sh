@@ -54,9 +54,10 @@ storm() {
     args=(clicks "$clicks" 1000 $((cellx + 240)) $((celly + 240)) $((cellx + 320)) $((celly + 240))
       "$ending")
   fi
+  # A game that does not answer within stormtimer's bound counts as the bound: 120000 ms.
   line=$("$bench/stormtimer" "$wid" "$pid" "${args[@]}") ||
-    { echo "storm: ${args[*]}: failed" >&2; exit 1; }
-  kill "$pid" 2>/dev/null || true
+    line="sent - events - closed 120000 still 120000 gamecpu -"
+  kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   echo "$line"
 }

@@ -160,7 +160,6 @@ int main(int argc, char** argv) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
             if ((event->response_type & 0x7f) == watched->notify) {
                 latest = clock_type::now();
-                std::fprintf(stderr, "damage at %.1f\n", millis(latest - last));
                 xcb_damage_subtract(x, watch, XCB_NONE, XCB_NONE);
                 xcb_flush(x);
             }
