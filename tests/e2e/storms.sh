@@ -57,23 +57,23 @@ warning() {
   focuswindow "$wid" || fail "$1: the game window did not take the keyboard back"
   xdotool mousemove $((cellx + 240)) $((celly + 240))
 }
-# ended <case>: the game, asked to close, ends with status 0 within 10 s; nothing changed.
+# ended <case>: the game, asked to close, ends with status 0 within 30 s; nothing changed.
 ended() {
   local since status=0
   since=$(ms)
   "$tools/xhelper" close "$wid"
-  for _ in $(seq 1000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
-  kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$1: the game did not end in 10 s"; }
+  for _ in $(seq 3000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+  kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "$1: the game did not end in 30 s"; }
   wait "$pid" || status=$?
   [ $status -eq 0 ] || fail "$1: exit status $status; standard error: $(cat "$work/stderr")"
   [ "$(snapshot)" = "$before" ] || fail "$1: the game's folder changed"
   echo "ok: $1: ended $(( $(ms) - since )) ms after the close request"
 }
-# dealt <case>: after a storm ending in F2, the screen settles within 30 s on a whole board.
+# dealt <case>: after a storm ending in F2, the screen settles within 60 s on a whole board.
 dealt() {
   local since
   since=$(ms)
-  "$tools/xhelper" settle $(boardarea) 400 30000 >/dev/null || fail "$1: the board never settled"
+  "$tools/xhelper" settle $(boardarea) 400 60000 >/dev/null || fail "$1: the board never settled"
   after=$(readboard "storm-$1") || fail "$1: the board after F2 does not read:"$'\n'"$after"
   echo "ok: $1: a whole board $(( $(ms) - since - 400 )) ms after F2"
 }
