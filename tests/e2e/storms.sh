@@ -7,7 +7,8 @@
 #
 #   keys      random keys (arrows, Space, Enter, F2, Tab, Escape, letters)
 #   clicks    clicks at 1 kHz taking turns on two neighbouring cells
-#   warning   the keys' storm with the game's one warning left up, then the close box
+#   warning   the keys' storm with the game's one warning left up, then the close box; and
+#             the close box with the warning up and no storm to dismiss it
 #
 #   storms.sh <game folder> <tools folder> <screenshot folder>
 set -euo pipefail
@@ -100,3 +101,8 @@ start warning
 warning warning keep
 "$tools/xhelper" storm keys "$keys" 3
 ended "$keys keys with the warning up, then the close box"
+
+# Qt drops a close request for a window a modal message blocks: the close box must still end it.
+start blocked
+warning blocked keep
+ended "the close box with the warning up and nothing else"
