@@ -139,9 +139,9 @@ void surface::outline(int x1, int y1, int x2, int y2) {
 void surface::present(QPainter& painter, const QRect& exposed) {
     const QRectF source(exposed.x() * pixelratio_, exposed.y() * pixelratio_,
                         exposed.width() * pixelratio_, exposed.height() * pixelratio_);
-    // Placed through the painter's own mapping to device pixels, not the ratio: below a ratio
-    // of 1 Qt paints a widget unscaled, and the surface drawn at `exposed` would come out
-    // larger by the inverse of the ratio.
+    // Placed through the painter's own scale to device pixels, not the ratio: the area may be
+    // rendered into a picture of another ratio, and below a ratio of 1 Qt's own painter does
+    // not scale at all (the windows there are painted through one scaled in windowkit/belowone).
     // Only its scale: the mapping may also hold the widget's offset in its window.
     const QTransform todevice = painter.deviceTransform();
     const double wide = todevice.m11() > 0 ? todevice.m11() : pixelratio_;

@@ -80,9 +80,12 @@ QRect cellgrid::hintframe(cell at, double ratio) const {
 }
 
 // Only the frames' bands are this widget's to paint, so the board's own presents never reach
-// them.
+// them. The frames lie device pixels deep inside a cell's edge: below a pixel ratio of 1, more
+// logical pixels than that.
 void cellgrid::placemask() {
-    const int inset = static_cast<int>(std::ceil(map_.fit() * 2)) + 2 * framewidth() + 3;
+    const double below = std::min(1.0, devicePixelRatioF());
+    const int inset =
+        static_cast<int>(std::ceil((std::ceil(map_.fit() * 2) + 2 * framewidth() + 3) / below));
     const auto band = [&](cell at) {
         const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
         return QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset));
@@ -92,6 +95,14 @@ void cellgrid::placemask() {
         bands += band(hint->from) + band(hint->to);
     }
     setMask(bands);
+}
+
+bool cellgrid::event(QEvent* event) {
+    // On a screen of another pixel ratio the frames' bands are as many device pixels deep.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        placemask();
+    }
+    return QWidget::event(event);
 }
 
 // The hint, and the mark of a selected cell under the cursor, inside the cursor's frame, so

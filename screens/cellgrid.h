@@ -43,6 +43,7 @@ class cellgrid final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void placemask();

@@ -10,6 +10,7 @@
 #include "texts/translations.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/appicon.h"
+#include "windowkit/belowone.h"
 #include "windowkit/controls.h"
 #include "windowkit/fatalbox.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     quarnix::setfiledescriber(declaredsize);
     quarnix::installqtfatalhandler();
     QApplication app(argc, argv);
+    quarnix::paintbelowratioone(app); // before any window, the fatal report's box too
     // Qt scales and converts large pictures on pooled threads, at start only: they end as soon
     // as that work is done instead of idling on, each with its stack and heap, for 30 s.
     QThreadPool::globalInstance()->setExpiryTimeout(0);
