@@ -11,6 +11,7 @@
 // given), "presents" (changes that reached the screen, one per distinct server time),
 // "gapmedian", "gap95", "gapmax" (ms between presents), "pixels" (damaged pixels in all),
 // "gamecpu" and "xcpu" (ms of CPU used by the game and by the X server meanwhile).
+#include "timing.h"
 #include "xdamage.h"
 
 #include <xcb/damage.h>
@@ -29,27 +30,9 @@
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-double millis(clock_type::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// CPU time of a process in ms, all its threads together, from the scheduler's own count in
-// nanoseconds (/proc/<pid>/task/<tid>/schedstat), which is finer than the clock ticks of stat.
-double cpums(long pid) {
-    double total = 0;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double nanoseconds = 0;
-        if (schedstat >> nanoseconds) {
-            total += nanoseconds / 1e6;
-        }
-    }
-    return total;
-}
+using quarnix::timing::clock_type;
+using quarnix::timing::cpums;
+using quarnix::timing::millis;
 
 void click(xcb_connection_t* x, xcb_window_t root, int px, int py) {
     xcb_test_fake_input(x, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<int16_t>(px),

@@ -22,11 +22,7 @@ echo "storm: keys chosen with seeds from $seed (SEED=$seed repeats them)"
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xserver.sh"
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 startxserver
-openbox --sm-disable >/dev/null 2>&1 &
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+startopenbox || { echo "storm: openbox did not start" >&2; exit 1; }
 cd "$game"
 
 # storm <warm: 1 to dismiss the warning first> keys|clicks <close|deal> <seed>

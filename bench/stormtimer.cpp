@@ -14,6 +14,7 @@
 // process has ended), or for deal "still" (ms from the F2 that ends the storm to the last
 // change of the window's pixels, with nothing after it for 1 s) and "gamecpu" (ms of CPU the
 // game used from the storm's start to then).
+#include "timing.h"
 #include "xdamage.h"
 #include "xstorm.h"
 
@@ -34,25 +35,9 @@
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-double millis(clock_type::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double cpums(long pid) {
-    double total = 0;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double nanoseconds = 0;
-        if (schedstat >> nanoseconds) {
-            total += nanoseconds / 1e6;
-        }
-    }
-    return total;
-}
+using quarnix::timing::clock_type;
+using quarnix::timing::cpums;
+using quarnix::timing::millis;
 
 // Whether the process has ended: gone, or a zombie its parent has not reaped yet.
 bool ended(long pid) {
@@ -64,26 +49,6 @@ bool ended(long pid) {
     const std::size_t close = line.rfind(')');
     return close == std::string::npos || close + 2 >= line.size() || line[close + 2] == 'Z' ||
            line[close + 2] == 'X';
-}
-
-xcb_atom_t atom(xcb_connection_t* x, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return a;
-}
-
-void closewindow(xcb_connection_t* x, xcb_window_t w) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = w;
-    event.type = atom(x, "WM_PROTOCOLS");
-    event.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(x);
 }
 
 int usage() {
@@ -141,7 +106,7 @@ int main(int argc, char** argv) {
 
     constexpr double boundms = 120000;
     if (then == "close") {
-        closewindow(x, window);
+        quarnix::xstorm::closewindow(x, window);
         while (!ended(gamepid)) {
             if (millis(clock_type::now() - last) > boundms) {
                 std::fprintf(stderr, "stormtimer: the game did not close in %.0f ms\n", boundms);

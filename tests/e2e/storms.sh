@@ -20,11 +20,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 work=$(mktemp -d)
 keys=${STORMKEYS:-20000} clicks=${STORMCLICKS:-3000}
 startxserver
-openbox --sm-disable >/dev/null 2>&1 &
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+startopenbox || { echo "FAIL: openbox did not start" >&2; exit 1; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 ms() { echo $(( $(date +%s%N) / 1000000 )); }

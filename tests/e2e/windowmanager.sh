@@ -35,14 +35,7 @@ ended() { # waits for the game to end; fails unless its status is 0
   wait "$pid" || status=$?
   [ $status -eq 0 ] || fail "$1: the game ended with status $status"
 }
-startwm() {
-  openbox --sm-disable >/dev/null 2>&1 &
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  fail "openbox did not start"
-}
+startwm() { startopenbox || fail "openbox did not start"; }
 # X Y WIDTH HEIGHT of a window's client, and its frame's extents left right top bottom.
 geometry() {
   local info

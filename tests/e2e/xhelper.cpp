@@ -33,13 +33,7 @@
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* x, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return a;
-}
+using quarnix::xstorm::atom;
 
 std::string windowname(xcb_connection_t* x, xcb_window_t w) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -52,26 +46,6 @@ std::string windowname(xcb_connection_t* x, xcb_window_t w) {
         std::free(reply);
     }
     return name;
-}
-
-int closewindow(xcb_connection_t* x, xcb_window_t w) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = w;
-    event.type = atom(x, "WM_PROTOCOLS");
-    event.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    // Checked, so the server has taken the request before this connection closes.
-    xcb_generic_error_t* error =
-        xcb_request_check(x, xcb_send_event_checked(x, 0, w, XCB_EVENT_MASK_NO_EVENT,
-                                                    reinterpret_cast<const char*>(&event)));
-    if (error != nullptr) {
-        std::fprintf(stderr, "xhelper: close failed with X error %d\n", error->error_code);
-        std::free(error);
-        return 1;
-    }
-    return 0;
 }
 
 int maximize(xcb_connection_t* x, xcb_screen_t* screen, xcb_window_t w, bool on) {
@@ -240,7 +214,8 @@ int main(int argc, char** argv) {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
     int status = 2;
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
-        status = closewindow(x, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
+        status = quarnix::xstorm::closewindow(
+            x, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     } else if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "maximize") == 0) {
         status = maximize(x, screen, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)),
                           argc == 3 || std::strcmp(argv[3], "off") != 0);

@@ -1,6 +1,8 @@
 # Sourced by the end-to-end scripts: a private virtual X server, and finding windows on it.
 #   startxserver [extra Xvfb options]      sets DISPLAY and xserverpid (screen: $XSCREEN, or
 #                                          $screensize)
+#   startopenbox                           a real window manager on it, waited for (10 s at
+#                                          most; status 1 if it did not start)
 #   viewablewindows <name> [pid]           the mapped windows with exactly that name (of that
 #                                          process only, when one is given)
 #   findwindow <name> [pid]                the first of them, waiting up to 20 s
@@ -31,6 +33,15 @@ startxserver() {
   export DISPLAY=":$(head -1 "$numberfile")"
   export QT_QPA_PLATFORM=xcb
   rm -f "$numberfile"
+}
+
+startopenbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # Qt also names its hidden 1 x 1 leader window after the program: only mapped windows count.

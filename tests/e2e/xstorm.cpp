@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <thread>
 #include <vector>
@@ -89,6 +90,34 @@ long f2(xcb_connection_t* x) {
 
 void roundtrip(xcb_connection_t* x) {
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
+xcb_atom_t atom(xcb_connection_t* x, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return a;
+}
+
+int closewindow(xcb_connection_t* x, xcb_window_t w) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = atom(x, "WM_PROTOCOLS");
+    event.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    // Checked, so the server has taken the request before this connection closes.
+    xcb_generic_error_t* error =
+        xcb_request_check(x, xcb_send_event_checked(x, 0, w, XCB_EVENT_MASK_NO_EVENT,
+                                                    reinterpret_cast<const char*>(&event)));
+    if (error != nullptr) {
+        std::fprintf(stderr, "close failed with X error %d\n", error->error_code);
+        std::free(error);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace quarnix::xstorm

@@ -1,5 +1,6 @@
-// Storms of real X input (XTest), sent as fast as the X server takes them: for the end-to-end
-// storm cases (xhelper) and the storm benchmark (stormtimer).
+// Real X input and requests, for the end-to-end tools (xhelper) and the storm benchmark
+// (stormtimer): storms of input (XTest) sent as fast as the X server takes them, and the
+// close request a window manager's close box sends.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -16,5 +17,11 @@ long clicks(xcb_connection_t* x, long count, double persecond, int x1, int y1, i
 long f2(xcb_connection_t* x);
 // Returns once the server has taken every request sent before.
 void roundtrip(xcb_connection_t* x);
+
+// The atom of that name, made if it is not yet.
+xcb_atom_t atom(xcb_connection_t* x, const char* name);
+// Asks a window to close, as a window manager's close box does; returns once the server has
+// taken the request: 0, or 1 with the X error on standard error.
+int closewindow(xcb_connection_t* x, xcb_window_t w);
 
 } // namespace quarnix::xstorm
