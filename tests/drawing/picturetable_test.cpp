@@ -121,9 +121,11 @@ TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
     }
 }
 
-// Every picture and every larger version is read when the table is made: drawing needs no file
-// after that, at any pixel ratio.
-TEST(PictureTable, ReadsEveryPictureAndVersionWhenItIsMade) {
+// Every picture is read when the table is made: at its own size, drawing needs no file after
+// that. A larger version is read again when a scale first needs its size, and kept while the
+// scale does; one that has gone since is passed over, the picture enlarged, and named in one
+// line, as one that cannot be read.
+TEST(PictureTable, ReadsALargerVersionWhenAScaleFirstNeedsItsSize) {
     QTemporaryDir folder;
     picturefiles copies = initpictures();
     std::vector<QString> made;
@@ -138,18 +140,70 @@ TEST(PictureTable, ReadsEveryPictureAndVersionWhenItIsMade) {
         }
         copies[static_cast<std::size_t>(kind)] = copy;
     }
-    const fatalcatcher catcher; // a file read only now would be missing: a report, not a box
+    const fatalcatcher catcher; // a picture read only now would be missing: a report, not a box
     picturetable fromcopies(copies);
-    for (const QString& file : made) {
-        ASSERT_TRUE(QFile::remove(file));
-    }
     picturetable fromgame(initpictures());
-    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+    const auto expectsame = [&](double scale) {
         for (int kind = 0; kind < picturekinds; ++kind) {
             EXPECT_EQ(fromcopies.picture(kind, scale), fromgame.picture(kind, scale))
                 << "kind " << kind << " at " << scale;
-            EXPECT_TRUE(fromcopies.shipped(kind)) << "kind " << kind;
         }
+    };
+    expectsame(2.0);
+    ::testing::internal::CaptureStderr();
+    for (const QString& file : made) {
+        ASSERT_TRUE(QFile::remove(file));
+    }
+    expectsame(1.5); // the versions twice as large, still held
+    expectsame(1.0);
+    for (int kind = 0; kind < picturekinds; ++kind) {
+        EXPECT_TRUE(fromcopies.shipped(kind)) << "kind " << kind;
+    }
+    // The versions twice as large were let go at 1; none is left to read.
+    for (const double scale : {3.0, 2.0}) {
+        const int side = static_cast<int>(std::lround(80 * scale));
+        for (int kind = 0; kind < picturekinds; ++kind) {
+            const QImage enlarged = fromcopies.picture(kind).scaled(
+                side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_EQ(fromcopies.picture(kind, scale).convertToFormat(QImage::Format_RGB32).copy(),
+                      enlarged.convertToFormat(QImage::Format_RGB32))
+                << "kind " << kind << " at " << scale;
+        }
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string first = tiles::versionpath(copies[0], 3);
+    EXPECT_EQ(fromcopies.unreadable().rfind(first + ": cannot be opened", 0), 0u)
+        << fromcopies.unreadable();
+    EXPECT_EQ(said, "Quarnix: " + fromcopies.unreadable() + " (the picture is enlarged instead)\n");
+}
+
+// Of the larger versions only those of the size in use are held, and a picture made at a
+// version's own size shares its pixels: at 1, the pictures alone.
+TEST(PictureTable, HoldsOnlyTheVersionsOfTheSizeInUse) {
+    picturetable table(initpictures());
+    const auto bytes = [](int side) {
+        return std::size_t{picturekinds} * static_cast<std::size_t>(side * side * 4);
+    };
+    EXPECT_EQ(table.heldbytes(), bytes(80));
+    struct step {
+        double scale;
+        std::size_t held; // beside the pictures themselves
+    };
+    const step steps[] = {
+        {2.0, bytes(160)},
+        {1.5, bytes(160) + bytes(120)},
+        {1.0, 0},
+        {3.0, bytes(240)},
+        {2.5, bytes(240) + bytes(200)},
+        {0.875, bytes(70)},
+        {1.75, bytes(160) + bytes(140)},
+        {1.0, 0},
+    };
+    for (const step& s : steps) {
+        for (int kind = 0; kind < picturekinds; ++kind) {
+            table.picture(kind, s.scale);
+        }
+        EXPECT_EQ(table.heldbytes(), bytes(80) + s.held) << "at " << s.scale;
     }
 }
 
