@@ -25,6 +25,15 @@ picturefiles initpictures() {
     return files;
 }
 
+bool isshippedversion(int kind, int factor, const QByteArray& bytes) {
+    if (kind < 0 || kind >= picturekinds || factor < 2 || factor > tiles::largestversion) {
+        return false;
+    }
+    return tiles::filefingerprint(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                  static_cast<std::size_t>(bytes.size())) ==
+           shippedversions[static_cast<std::size_t>(kind)][static_cast<std::size_t>(factor)];
+}
+
 namespace {
 
 std::size_t indexof(int kind) {
@@ -78,11 +87,11 @@ double meandifference(const QImage& larger, const QImage& original, int factor) 
     return static_cast<double>(total) / (3.0 * area * width * original.height());
 }
 
-// The version of a picture at `factor` times its size if it shows the same picture; else a null
-// picture. Of a version that cannot be read, `problem` says why.
-QImage largerversion(const std::string& path, const QImage& original, int factor,
-                     std::string& problem) {
-    std::optional<QImage> read = loadbitmap(path, problem);
+// The version of a picture at `factor` times its size, decoded from its file's bytes, if it
+// shows the same picture; else a null picture. Of bytes that cannot be decoded, `problem` says
+// why.
+QImage sameversion(QByteArray bytes, const QImage& original, int factor, std::string& problem) {
+    std::optional<QImage> read = decodebitmap(std::move(bytes), problem);
     if (!read) {
         return {};
     }
@@ -92,6 +101,13 @@ QImage largerversion(const std::string& path, const QImage& original, int factor
     }
     return meandifference(larger, original, factor) <= picturetable::samepicture ? larger
                                                                                  : QImage();
+}
+
+// The same, read from its file.
+QImage largerversion(const std::string& path, const QImage& original, int factor,
+                     std::string& problem) {
+    std::optional<QByteArray> bytes = readbitmapfile(path, problem);
+    return bytes ? sameversion(std::move(*bytes), original, factor, problem) : QImage();
 }
 
 } // namespace
@@ -111,8 +127,13 @@ picturetable::picturetable(const picturefiles& files) {
                 continue; // no larger version: the picture is enlarged
             }
             std::string problem;
+            std::optional<QByteArray> bytes = readbitmapfile(version, problem);
+            // The game's own version of its own picture is known by its bytes: decoding and
+            // comparing each of them kept the start waiting some 6 ms.
             kind.sameat[static_cast<std::size_t>(factor)] =
-                !largerversion(version, kind.picture, factor, problem).isNull();
+                bytes &&
+                ((kind.shipped && isshippedversion(static_cast<int>(index), factor, *bytes)) ||
+                 !sameversion(std::move(*bytes), kind.picture, factor, problem).isNull());
             if (!problem.empty() && unreadable_.empty()) {
                 unreadable_ = version + ": " + problem;
             }

@@ -5,6 +5,7 @@
 #include "tiles/picturefiles.h"
 #include "tiles/tilekinds.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <array>
 #include <cstddef>
@@ -18,10 +19,16 @@ constexpr int picturekinds = static_cast<int>(tiles::kinds.size()); // kind 0 (a
 using picturefiles = std::array<std::string, picturekinds>;
 picturefiles initpictures();
 
+// Whether the bytes of a larger version's file (as far as its header says the picture needs)
+// are those of the version the game ships of a kind at `factor` times its size.
+bool isshippedversion(int kind, int factor, const QByteArray& bytes);
+
 // Every file is read and checked when the table is made, before the game window shows: a
 // picture that cannot be loaded ends the program then, so drawing never fails. A larger version
 // that is there but cannot be read is passed over, as one of another size is, and the first
-// such file is named in one line on standard error.
+// such file is named in one line on standard error. A version with the bytes of the game's own,
+// of a picture that is the game's own, shows the same picture; any other is decoded and
+// compared with the picture.
 // Of the larger versions, only those of the size in use are kept: each is read again when a
 // scale first needs its size, and those of the size before are let go. One that can no longer
 // be read then (gone since, say) is passed over as above.

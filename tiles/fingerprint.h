@@ -1,6 +1,7 @@
 // A picture's fingerprint: its size, then its pixels' colours row by row, hashed (64-bit
 // FNV-1a). The build takes those of the pictures it draws, so the game can tell its own art
-// from a player's.
+// from a player's; and of the files of their larger versions, so the game knows its own
+// versions by their bytes without decoding them.
 #pragma once
 
 #include "tilekinds.h"
@@ -39,6 +40,27 @@ inline std::uint64_t fingerprint(int width, int height, const unsigned char* bit
         return colour{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
                       static_cast<std::uint8_t>(pixel)};
     });
+}
+
+// A file's fingerprint: its length, then its bytes eight at a time as little-endian words and
+// the last few one by one, hashed as above. A word at a time, a version of 170 kB takes some
+// 20 microseconds.
+inline std::uint64_t filefingerprint(const unsigned char* bytes, std::size_t size) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
+    mix(static_cast<std::uint64_t>(size));
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i) {
+            word = (word << 8) | bytes[at + static_cast<std::size_t>(i)];
+        }
+        mix(word);
+    }
+    for (; at < size; ++at) {
+        mix(bytes[at]);
+    }
+    return hash;
 }
 
 } // namespace quarnix::tiles

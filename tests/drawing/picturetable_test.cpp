@@ -91,8 +91,8 @@ TEST(PictureTable, DrawsEachCellFromTheVersionMadeForItsPixelRatio) {
 }
 
 // A player who replaces a picture and forgets its larger versions sees their own picture,
-// enlarged; a larger version that is missing, or of another size than its name says, is no
-// error either.
+// enlarged, even beside the game's own versions of that kind; a larger version that is
+// missing, or of another size than its name says, is no error either.
 TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
     QTemporaryDir folder;
     const auto copy = [&folder](const char* from, const char* to) {
@@ -104,12 +104,16 @@ TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
     copy("drugs/heroin.bmp", "small.bmp");
     copy("drugs/heroin@3x.bmp", "small@2x.bmp"); // the same picture, at another size
     copy("drugs/heroin@2x.bmp", "small@3x.bmp");
+    copy("drugs/pot.bmp", "own.bmp"); // for kind 4, beside kind 4's own larger versions
+    copy("drugs/shroom@2x.bmp", "own@2x.bmp");
+    copy("drugs/shroom@3x.bmp", "own@3x.bmp");
     picturefiles files = initpictures();
     files[1] = folder.filePath("mine.bmp").toStdString();
     files[2] = folder.filePath("alone.bmp").toStdString();
     files[3] = folder.filePath("small.bmp").toStdString();
+    files[4] = folder.filePath("own.bmp").toStdString();
     picturetable table(files);
-    for (const int kind : {1, 2, 3}) {
+    for (const int kind : {1, 2, 3, 4}) {
         for (const double scale : {1.5, 2.5}) {
             const int side = static_cast<int>(std::lround(80 * scale));
             const QImage enlarged = table.picture(kind).scaled(side, side, Qt::IgnoreAspectRatio,
@@ -117,6 +121,27 @@ TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
             EXPECT_EQ(table.picture(kind, scale).convertToFormat(QImage::Format_RGB32).copy(),
                       enlarged.convertToFormat(QImage::Format_RGB32))
                 << "kind " << kind << " at " << scale;
+        }
+    }
+}
+
+// The game knows the files of its own larger versions by their bytes, each of its own kind and
+// size only: a byte changed, or another kind's or size's file, is decoded and compared instead.
+TEST(PictureTable, KnowsItsOwnVersionsByTheirBytes) {
+    const picturefiles files = initpictures();
+    for (int kind = 0; kind < picturekinds; ++kind) {
+        const std::string picture = tiles::hostpath(files[static_cast<std::size_t>(kind)]);
+        for (int factor = 2; factor <= tiles::largestversion; ++factor) {
+            std::string problem;
+            const std::optional<QByteArray> bytes =
+                readbitmapfile(tiles::versionpath(picture, factor), problem);
+            ASSERT_TRUE(bytes) << problem;
+            EXPECT_TRUE(isshippedversion(kind, factor, *bytes)) << kind << " at " << factor;
+            EXPECT_FALSE(isshippedversion((kind + 1) % picturekinds, factor, *bytes));
+            EXPECT_FALSE(isshippedversion(kind, 5 - factor, *bytes));
+            QByteArray changed = *bytes;
+            changed[changed.size() / 2] = static_cast<char>(changed[changed.size() / 2] ^ 1);
+            EXPECT_FALSE(isshippedversion(kind, factor, changed)) << kind << " at " << factor;
         }
     }
 }
