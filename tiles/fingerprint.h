@@ -6,6 +6,7 @@
 
 #include "tilekinds.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -42,20 +43,33 @@ inline std::uint64_t fingerprint(int width, int height, const unsigned char* bit
     });
 }
 
-// A file's fingerprint: its length, then its bytes eight at a time as little-endian words and
-// the last few one by one, hashed as above. A word at a time, a version of 170 kB takes some
-// 20 microseconds.
+// A file's fingerprint: its bytes as little-endian 64-bit words in four lanes, each lane every
+// fourth word hashed as above, so that the lanes' multiplications overlap; then the length, the
+// four lanes and the last few bytes hashed as above. A version of 170 kB takes some 10
+// microseconds.
 inline std::uint64_t filefingerprint(const unsigned char* bytes, std::size_t size) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
-    mix(static_cast<std::uint64_t>(size));
-    std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t word = 0;
-        for (int i = 7; i >= 0; --i) {
-            word = (word << 8) | bytes[at + static_cast<std::size_t>(i)];
+    constexpr std::uint64_t basis = 0xcbf29ce484222325ULL;
+    constexpr std::uint64_t prime = 0x100000001b3ULL;
+    const auto word = [bytes](std::size_t at) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, bytes + at, sizeof value);
+        if constexpr (std::endian::native == std::endian::big) {
+            value = __builtin_bswap64(value);
         }
-        mix(word);
+        return value;
+    };
+    std::uint64_t lanes[4] = {basis, basis ^ 1, basis ^ 2, basis ^ 3};
+    std::size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            lanes[lane] = (lanes[lane] ^ word(at + lane * 8)) * prime;
+        }
+    }
+    std::uint64_t hash = basis;
+    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * prime; };
+    mix(static_cast<std::uint64_t>(size));
+    for (const std::uint64_t lane : lanes) {
+        mix(lane);
     }
     for (; at < size; ++at) {
         mix(bytes[at]);
