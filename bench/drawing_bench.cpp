@@ -53,6 +53,17 @@ void BM_DrawboardLoadingEachPicture(benchmark::State& s) {
 }
 BENCHMARK(BM_DrawboardLoadingEachPicture);
 
+// What the game window waits on as it is made: every picture and every larger version read
+// and checked.
+void BM_PictureTableMade(benchmark::State& s) {
+    const picturefiles files = initpictures();
+    for (auto _ : s) {
+        picturetable table(files);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_PictureTableMade)->Unit(benchmark::kMillisecond);
+
 // One frame of a swap: two tiles, each with its outline.
 void BM_SwapFrame(benchmark::State& s) {
     drawnboard b;

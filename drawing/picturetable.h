@@ -5,8 +5,10 @@
 #include "tiles/picturefiles.h"
 #include "tiles/tilekinds.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace quarnix {
@@ -17,10 +19,19 @@ constexpr int picturekinds = static_cast<int>(tiles::kinds.size()); // kind 0 (a
 using picturefiles = std::array<std::string, picturekinds>;
 picturefiles initpictures();
 
-// Every file is read when the table is made, before the game window shows: a picture that
-// cannot be loaded ends the program then, so drawing never fails. A larger version that is
-// there but cannot be read is passed over, as one of another size is, and the first such file
-// is named in one line on standard error.
+// Whether the bytes of a larger version's file (as far as its header says the picture needs)
+// are those of the version the game ships of a kind at `factor` times its size.
+bool isshippedversion(int kind, int factor, const QByteArray& bytes);
+
+// Every file is read and checked when the table is made, before the game window shows: a
+// picture that cannot be loaded ends the program then, so drawing never fails. A larger version
+// that is there but cannot be read is passed over, as one of another size is, and the first
+// such file is named in one line on standard error. A version with the bytes of the game's own,
+// of a picture that is the game's own, shows the same picture; any other is decoded and
+// compared with the picture.
+// Of the larger versions, only those of the size in use are kept: each is read again when a
+// scale first needs its size, and those of the size before are let go. One that can no longer
+// be read then (gone since, say) is passed over as above.
 class picturetable {
   public:
     explicit picturetable(const picturefiles& files);
@@ -38,6 +49,9 @@ class picturetable {
     // The first larger version that is there but could not be read, and why
     // ("drugs/pot@2x.bmp: is not a regular file"); empty when there was none.
     const std::string& unreadable() const;
+    // The bytes of the pictures held decoded: every picture, and the larger versions and the
+    // pictures made of the scale in use (those made at a version's own size share its bytes).
+    std::size_t heldbytes() const;
 
     // How closely a larger version, reduced to the picture's size, must match it: the mean
     // difference of its colour values, out of 255.
@@ -45,16 +59,23 @@ class picturetable {
 
   private:
     struct kindpictures {
+        std::string path;
         QImage picture;
-        // [n]: the version at n times the size that shows the same picture; null where there is
-        // none, so the picture itself is enlarged.
-        std::array<QImage, tiles::largestversion + 1> larger;
+        // [n]: whether the version at n times the size shows the same picture; where none does,
+        // the picture itself is enlarged.
+        std::array<bool, tiles::largestversion + 1> sameat{};
         bool shipped = false;
     };
     const kindpictures& kindof(int kind) const;
+    // The version of a kind at the size in use, read if it is not yet held; null where there
+    // is none to use.
+    QImage& version(std::size_t index);
+    void passover(const std::string& version, const std::string& problem);
 
     std::array<kindpictures, picturekinds> kinds_;
     std::string unreadable_;
+    int factor_ = 1; // the size of the larger versions held below
+    std::array<QImage, picturekinds> versions_;
     double scale_ = 0; // the scale the pictures below are made for
     std::array<QImage, picturekinds> scaled_;
 };

@@ -9,21 +9,29 @@
 
 namespace quarnix {
 
-surface::surface(QColor background) : background_(background) {}
+surface::surface(QColor background) : background_(background) {
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(background_);
+    blankrow_.fill(*reinterpret_cast<const std::uint32_t*>(pixel.constBits()));
+    blankprint_ = blankfingerprint(damageblock, damageblock);
+}
 
 void surface::resize(QSize logicalsize, double pixelratio, double fit) {
     const QSize devicesize(static_cast<int>(std::ceil(logicalsize.width() * pixelratio)),
                            static_cast<int>(std::ceil(logicalsize.height() * pixelratio)));
     const bool samescale = pixelratio == pixelratio_ && fit == fit_;
-    if (devicesize == image_.size() && samescale) {
+    if (devicesize == devicesize_ && samescale) {
         return;
     }
-    QImage resized(devicesize, QImage::Format_RGB32);
-    resized.fill(background_);
     if (!image_.isNull() && samescale) {
+        QImage resized(devicesize, QImage::Format_RGB32);
+        resized.fill(background_);
         QPainter(&resized).drawImage(0, 0, image_);
+        image_ = std::move(resized);
+    } else {
+        image_ = QImage(); // all background again, until drawn on
     }
-    image_ = std::move(resized);
+    devicesize_ = devicesize;
     // A widget is painted whole after it is resized, and that paint tells what the screen was
     // given; until then nothing on it is known.
     blockcolumns_ = (devicesize.width() + damageblock - 1) / damageblock;
@@ -37,20 +45,39 @@ void surface::resize(QSize logicalsize, double pixelratio, double fit) {
     fit_ = fit;
 }
 
+QImage& surface::canvas() {
+    if (image_.isNull()) {
+        image_ = QImage(devicesize_, QImage::Format_RGB32);
+        image_.fill(background_);
+    }
+    return image_;
+}
+
+QImage surface::image() const {
+    if (!image_.isNull()) {
+        return image_;
+    }
+    QImage blank(devicesize_, QImage::Format_RGB32);
+    blank.fill(background_);
+    return blank;
+}
+
 void surface::clear() {
-    image_.fill(background_);
+    if (!image_.isNull()) {
+        image_.fill(background_);
+    }
     damage_ |= inked_; // the rest already shows the background
     inked_ = QRect();
 }
 
 void surface::drawnon(const QRect& device) {
-    const QRect within = device & image_.rect();
+    const QRect within = device & devicerect();
     damage_ |= within;
     inked_ |= within;
 }
 
 QRegion surface::takedamage() {
-    const QRect device = damage_ & image_.rect();
+    const QRect device = damage_ & devicerect();
     damage_ = QRect();
     if (device.isEmpty()) {
         return {};
@@ -75,7 +102,7 @@ QRegion surface::takedamage() {
             } else if (!differs && runstart >= 0) {
                 const QRect run =
                     QRect(runstart * block, row * block, (column - runstart) * block, block) &
-                    image_.rect();
+                    devicerect();
                 changed += logicalcover(run);
                 runstart = -1;
             }
@@ -86,13 +113,28 @@ QRegion surface::takedamage() {
 
 std::uint64_t surface::fingerprint(int column, int row) const {
     const QRect square =
-        QRect(column * damageblock, row * damageblock, damageblock, damageblock) & image_.rect();
+        QRect(column * damageblock, row * damageblock, damageblock, damageblock) & devicerect();
+    if (image_.isNull()) {
+        return square.size() == QSize(damageblock, damageblock)
+                   ? blankprint_
+                   : blankfingerprint(square.width(), square.height());
+    }
     const std::size_t bytes = static_cast<std::size_t>(square.width()) * 4;
     std::size_t print = 0;
     for (int y = square.top(); y <= square.bottom(); ++y) {
         print = qHashBits(image_.constScanLine(y) + square.left() * 4, bytes, print);
     }
     return static_cast<std::uint64_t>(print) | 1; // never unknown
+}
+
+// The same for a block of background of that size, taken row by row as above.
+std::uint64_t surface::blankfingerprint(int width, int height) const {
+    const std::size_t bytes = static_cast<std::size_t>(width) * 4;
+    std::size_t print = 0;
+    for (int y = 0; y < height; ++y) {
+        print = qHashBits(blankrow_.data(), bytes, print);
+    }
+    return static_cast<std::uint64_t>(print) | 1;
 }
 
 std::uint64_t& surface::shownat(int column, int row) {
@@ -110,7 +152,7 @@ QRect surface::logicalcover(const QRect& device) const {
 }
 
 void surface::paintpicture(int x, int y, const QImage& picture) {
-    QPainter painter(&image_);
+    QPainter painter(&canvas());
     const QPoint corner(devicepixel(x, scale()), devicepixel(y, scale()));
     const QSize size = picture.devicePixelRatio() == scale()
                            ? picture.size()
@@ -127,7 +169,7 @@ void surface::outline(int x1, int y1, int x2, int y2) {
     const int top = devicepixel(std::min(y1, y2), scale());
     const int right = devicepixel(std::max(x1, x2), scale()) + line - 1;
     const int bottom = devicepixel(std::max(y1, y2), scale()) + line - 1;
-    QPainter painter(&image_);
+    QPainter painter(&canvas());
     const QColor c = drawcolour_;
     painter.fillRect(QRect(QPoint(left, top), QPoint(right, top + line - 1)), c);
     painter.fillRect(QRect(QPoint(left, bottom - line + 1), QPoint(right, bottom)), c);
@@ -148,17 +190,21 @@ void surface::present(QPainter& painter, const QRect& exposed) {
     const double high = todevice.m22() > 0 ? todevice.m22() : pixelratio_;
     const QRectF target(source.x() / wide, source.y() / high, source.width() / wide,
                         source.height() / high);
-    painter.drawImage(target, image_, source);
+    if (image_.isNull()) {
+        painter.fillRect(target, background_);
+    } else {
+        painter.drawImage(target, image_, source);
+    }
     // The blocks shown whole are what the screen now has; of those shown in part it is not
     // known, so they are sent again when next drawn on, whatever they then hold.
-    const QRect device = source.toAlignedRect() & image_.rect();
+    const QRect device = source.toAlignedRect() & devicerect();
     if (device.isEmpty()) {
         return;
     }
     const int block = damageblock;
     for (int row = device.top() / block; row <= device.bottom() / block; ++row) {
         for (int column = device.left() / block; column <= device.right() / block; ++column) {
-            const QRect square = QRect(column * block, row * block, block, block) & image_.rect();
+            const QRect square = QRect(column * block, row * block, block, block) & devicerect();
             shownat(column, row) = device.contains(square) ? fingerprint(column, row) : unknown;
         }
     }

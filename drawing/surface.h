@@ -2,6 +2,8 @@
 // addressed in twips from the top-left of the client area. The image itself is kept in
 // device pixels, so every position rounds to a device pixel the same way. A window drawn
 // smaller to fit a small screen draws its twips, outlines and pictures smaller by its fit.
+// Until something is drawn on it the surface is all background and holds no image: the game
+// opens on an empty board, which costs no memory and is shown as a plain fill.
 #pragma once
 
 #include <QColor>
@@ -9,6 +11,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -40,7 +43,11 @@ class surface {
     // The one-pixel outline of the rectangle between two corners, both corners included.
     void outline(int x1, int y1, int x2, int y2);
 
-    const QImage& image() const { return image_; }
+    // What the surface shows, in device pixels: its image, or the background while it holds
+    // none.
+    QImage image() const;
+    // Whether it holds an image: whether anything has been drawn since its scale last changed.
+    bool holdsimage() const { return !image_.isNull(); }
     // The part of the surface, in logical pixels, whose pixels differ from what the screen was
     // last given: what a present has to show. Drawing that left its pixels as they were (a
     // redraw of an unchanged board, say) is not in it. What it names counts as given.
@@ -56,17 +63,27 @@ class surface {
     QColor background_;
     QColor drawcolour_ = Qt::black;
     void drawnon(const QRect& device);
+    // The image to draw on, made the first time it is asked for.
+    QImage& canvas();
+    QRect devicerect() const { return {QPoint(0, 0), devicesize_}; }
     // A fingerprint of the pixels of the damage block at (column, row), never `unknown`.
     std::uint64_t fingerprint(int column, int row) const;
+    // The same of a block of background of that size, as the image would hold it.
+    std::uint64_t blankfingerprint(int width, int height) const;
     std::uint64_t& shownat(int column, int row);
     QRect logicalcover(const QRect& device) const;
 
     static constexpr std::uint64_t unknown = 0; // a block whose pixels on screen are not known
 
     QSize logicalsize_;
+    QSize devicesize_;
     double pixelratio_ = 1.0;
     double fit_ = 1.0;
-    QImage image_;
+    QImage image_; // null while nothing has been drawn
+    // A row of a damage block of background, in the image's format: what a block of a surface
+    // that holds no image shows.
+    std::array<std::uint32_t, damageblock> blankrow_{};
+    std::uint64_t blankprint_ = unknown; // the fingerprint of a whole block of it
     // What the screen was last given: a fingerprint of each damage block, row by row, in place
     // of a copy of the image (a 128th of its memory).
     std::vector<std::uint64_t> shown_;

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace quarnix {
 
@@ -77,9 +78,10 @@ std::optional<QImage> decode(QByteArray bytes, const bmpheader& header, std::str
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace
-
-std::optional<QImage> loadbitmap(const std::string& path, std::string& problem) {
+// The bytes of the file the header says the picture needs, and the header; nothing with
+// `problem` set.
+std::optional<std::pair<QByteArray, bmpheader>> readneeded(const std::string& path,
+                                                           std::string& problem) {
     QByteArray bytes;
     std::optional<regularfile> file = openwithstart(path, bytes, problem);
     if (!file) {
@@ -92,7 +94,25 @@ std::optional<QImage> loadbitmap(const std::string& path, std::string& problem) 
     if (!readupto(*file, bytes, std::min(file->size(), bmpneededbytes(*header)), problem)) {
         return std::nullopt;
     }
-    return decode(std::move(bytes), *header, problem);
+    return std::pair{std::move(bytes), *header};
+}
+
+} // namespace
+
+std::optional<QImage> loadbitmap(const std::string& path, std::string& problem) {
+    std::optional<std::pair<QByteArray, bmpheader>> read = readneeded(path, problem);
+    if (!read) {
+        return std::nullopt;
+    }
+    return decode(std::move(read->first), read->second, problem);
+}
+
+std::optional<QByteArray> readbitmapfile(const std::string& path, std::string& problem) {
+    std::optional<std::pair<QByteArray, bmpheader>> read = readneeded(path, problem);
+    if (!read) {
+        return std::nullopt;
+    }
+    return std::move(read->first);
 }
 
 std::optional<QImage> decodebitmap(QByteArray bytes, std::string& problem) {

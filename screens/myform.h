@@ -35,6 +35,7 @@ class MyForm final : public QMainWindow {
     pacedview& pacing() { return paced_; }
     playerside& player() { return player_; }
     const surface& canvas() const { return canvas_; }
+    const picturetable& pictures() const { return pictures_; }
     QLabel* scorelabel() const { return label1_; }
     const twipmap& map() const { return map_; }
     boardarea* area() const { return area_; }

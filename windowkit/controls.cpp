@@ -6,6 +6,7 @@
 #include "windowfit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QScreen>
@@ -177,14 +178,58 @@ void wrappingbutton::paintEvent(QPaintEvent*) {
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+namespace {
+
+// Lowers its label's text the first time the label paints any, before it paints: measuring the
+// text loads the label's font, which an empty label never needs.
+class comicsanslowering final : public QObject {
+  public:
+    explicit comicsanslowering(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+    void sethidden(double hidden) {
+        hidden_ = hidden;
+        lowered_ = false;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !lowered_) {
+            auto* label = static_cast<QLabel*>(watched);
+            if (!label->text().isEmpty()) {
+                lowered_ = true;
+                lower(label);
+            }
+        }
+        return false;
+    }
+
+  private:
+    void lower(QLabel* label) const {
+        const QFont font = label->font();
+        const QFontMetricsF metrics(font);
+        const double ink = -metrics.tightBoundingRect(QStringLiteral("0123456789-:)(~")).top();
+        const double likenamed = 1.10 * font.pixelSize() - metrics.ascent();
+        const double clear = hidden_ + 1 - (metrics.ascent() - ink);
+        const int lower = static_cast<int>(std::ceil(std::max(likenamed, clear)));
+        label->setContentsMargins(0, std::max(0, lower), 0, 0);
+    }
+
+    double hidden_ = 0;
+    bool lowered_ = false;
+};
+
+} // namespace
+
 void lowerlikecomicsans(QLabel* label, double hidden) {
-    const QFont font = label->font();
-    const QFontMetricsF metrics(font);
-    const double ink = -metrics.tightBoundingRect(QStringLiteral("0123456789-:)(~")).top();
-    const double likenamed = 1.10 * font.pixelSize() - metrics.ascent();
-    const double clear = hidden + 1 - (metrics.ascent() - ink);
-    const int lower = static_cast<int>(std::ceil(std::max(likenamed, clear)));
-    label->setContentsMargins(0, std::max(0, lower), 0, 0);
+    comicsanslowering* lowering = nullptr;
+    for (QObject* child : label->children()) {
+        if (auto* found = dynamic_cast<comicsanslowering*>(child)) {
+            lowering = found;
+        }
+    }
+    if (lowering == nullptr) {
+        lowering = new comicsanslowering(label);
+    }
+    lowering->sethidden(hidden);
 }
 
 } // namespace quarnix

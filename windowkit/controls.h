@@ -26,7 +26,9 @@ QFont defaultfont(const twipmap& map);
 // Lowers a label's text to where "Comic Sans MS" would put its baseline, 1.10 em below the top
 // of a line. Its stand-in puts the baseline higher, where a label in front hides the top
 // `hidden` pixels of this one; the text is lowered at least far enough that no glyph of a score
-// reaches under that label.
+// reaches under that label. Measured in the label's font of the moment the label first paints
+// any text, just before it does: a score label that is empty as its window opens loads no font
+// for it before its first frame. Made again, it replaces what was asked before.
 void lowerlikecomicsans(QLabel* label, double hidden);
 
 // Lets "Comic Sans MS" and "Palatino Linotype" fall back on their free look-alikes

@@ -91,8 +91,8 @@ TEST(PictureTable, DrawsEachCellFromTheVersionMadeForItsPixelRatio) {
 }
 
 // A player who replaces a picture and forgets its larger versions sees their own picture,
-// enlarged; a larger version that is missing, or of another size than its name says, is no
-// error either.
+// enlarged, even beside the game's own versions of that kind; a larger version that is
+// missing, or of another size than its name says, is no error either.
 TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
     QTemporaryDir folder;
     const auto copy = [&folder](const char* from, const char* to) {
@@ -104,12 +104,16 @@ TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
     copy("drugs/heroin.bmp", "small.bmp");
     copy("drugs/heroin@3x.bmp", "small@2x.bmp"); // the same picture, at another size
     copy("drugs/heroin@2x.bmp", "small@3x.bmp");
+    copy("drugs/pot.bmp", "own.bmp"); // for kind 4, beside kind 4's own larger versions
+    copy("drugs/shroom@2x.bmp", "own@2x.bmp");
+    copy("drugs/shroom@3x.bmp", "own@3x.bmp");
     picturefiles files = initpictures();
     files[1] = folder.filePath("mine.bmp").toStdString();
     files[2] = folder.filePath("alone.bmp").toStdString();
     files[3] = folder.filePath("small.bmp").toStdString();
+    files[4] = folder.filePath("own.bmp").toStdString();
     picturetable table(files);
-    for (const int kind : {1, 2, 3}) {
+    for (const int kind : {1, 2, 3, 4}) {
         for (const double scale : {1.5, 2.5}) {
             const int side = static_cast<int>(std::lround(80 * scale));
             const QImage enlarged = table.picture(kind).scaled(side, side, Qt::IgnoreAspectRatio,
@@ -121,9 +125,32 @@ TEST(PictureTable, ALargerVersionThatShowsAnotherPictureIsPassedOver) {
     }
 }
 
-// Every picture and every larger version is read when the table is made: drawing needs no file
-// after that, at any pixel ratio.
-TEST(PictureTable, ReadsEveryPictureAndVersionWhenItIsMade) {
+// The game knows the files of its own larger versions by their bytes, each of its own kind and
+// size only: a byte changed, or another kind's or size's file, is decoded and compared instead.
+TEST(PictureTable, KnowsItsOwnVersionsByTheirBytes) {
+    const picturefiles files = initpictures();
+    for (int kind = 0; kind < picturekinds; ++kind) {
+        const std::string picture = tiles::hostpath(files[static_cast<std::size_t>(kind)]);
+        for (int factor = 2; factor <= tiles::largestversion; ++factor) {
+            std::string problem;
+            const std::optional<QByteArray> bytes =
+                readbitmapfile(tiles::versionpath(picture, factor), problem);
+            ASSERT_TRUE(bytes) << problem;
+            EXPECT_TRUE(isshippedversion(kind, factor, *bytes)) << kind << " at " << factor;
+            EXPECT_FALSE(isshippedversion((kind + 1) % picturekinds, factor, *bytes));
+            EXPECT_FALSE(isshippedversion(kind, 5 - factor, *bytes));
+            QByteArray changed = *bytes;
+            changed[changed.size() / 2] = static_cast<char>(changed[changed.size() / 2] ^ 1);
+            EXPECT_FALSE(isshippedversion(kind, factor, changed)) << kind << " at " << factor;
+        }
+    }
+}
+
+// Every picture is read when the table is made: at its own size, drawing needs no file after
+// that. A larger version is read again when a scale first needs its size, and kept while the
+// scale does; one that has gone since is passed over, the picture enlarged, and named in one
+// line, as one that cannot be read.
+TEST(PictureTable, ReadsALargerVersionWhenAScaleFirstNeedsItsSize) {
     QTemporaryDir folder;
     picturefiles copies = initpictures();
     std::vector<QString> made;
@@ -138,18 +165,70 @@ TEST(PictureTable, ReadsEveryPictureAndVersionWhenItIsMade) {
         }
         copies[static_cast<std::size_t>(kind)] = copy;
     }
-    const fatalcatcher catcher; // a file read only now would be missing: a report, not a box
+    const fatalcatcher catcher; // a picture read only now would be missing: a report, not a box
     picturetable fromcopies(copies);
-    for (const QString& file : made) {
-        ASSERT_TRUE(QFile::remove(file));
-    }
     picturetable fromgame(initpictures());
-    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+    const auto expectsame = [&](double scale) {
         for (int kind = 0; kind < picturekinds; ++kind) {
             EXPECT_EQ(fromcopies.picture(kind, scale), fromgame.picture(kind, scale))
                 << "kind " << kind << " at " << scale;
-            EXPECT_TRUE(fromcopies.shipped(kind)) << "kind " << kind;
         }
+    };
+    expectsame(2.0);
+    ::testing::internal::CaptureStderr();
+    for (const QString& file : made) {
+        ASSERT_TRUE(QFile::remove(file));
+    }
+    expectsame(1.5); // the versions twice as large, still held
+    expectsame(1.0);
+    for (int kind = 0; kind < picturekinds; ++kind) {
+        EXPECT_TRUE(fromcopies.shipped(kind)) << "kind " << kind;
+    }
+    // The versions twice as large were let go at 1; none is left to read.
+    for (const double scale : {3.0, 2.0}) {
+        const int side = static_cast<int>(std::lround(80 * scale));
+        for (int kind = 0; kind < picturekinds; ++kind) {
+            const QImage enlarged = fromcopies.picture(kind).scaled(
+                side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_EQ(fromcopies.picture(kind, scale).convertToFormat(QImage::Format_RGB32).copy(),
+                      enlarged.convertToFormat(QImage::Format_RGB32))
+                << "kind " << kind << " at " << scale;
+        }
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string first = tiles::versionpath(copies[0], 3);
+    EXPECT_EQ(fromcopies.unreadable().rfind(first + ": cannot be opened", 0), 0u)
+        << fromcopies.unreadable();
+    EXPECT_EQ(said, "Quarnix: " + fromcopies.unreadable() + " (the picture is enlarged instead)\n");
+}
+
+// Of the larger versions only those of the size in use are held, and a picture made at a
+// version's own size shares its pixels: at 1, the pictures alone.
+TEST(PictureTable, HoldsOnlyTheVersionsOfTheSizeInUse) {
+    picturetable table(initpictures());
+    const auto bytes = [](int side) {
+        return std::size_t{picturekinds} * static_cast<std::size_t>(side * side * 4);
+    };
+    EXPECT_EQ(table.heldbytes(), bytes(80));
+    struct step {
+        double scale;
+        std::size_t held; // beside the pictures themselves
+    };
+    const step steps[] = {
+        {2.0, bytes(160)},
+        {1.5, bytes(160) + bytes(120)},
+        {1.0, 0},
+        {3.0, bytes(240)},
+        {2.5, bytes(240) + bytes(200)},
+        {0.875, bytes(70)},
+        {1.75, bytes(160) + bytes(140)},
+        {1.0, 0},
+    };
+    for (const step& s : steps) {
+        for (int kind = 0; kind < picturekinds; ++kind) {
+            table.picture(kind, s.scale);
+        }
+        EXPECT_EQ(table.heldbytes(), bytes(80) + s.held) << "at " << s.scale;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "drawing/surface.h"
 #include "windowkit/twips.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace quarnix {
@@ -86,6 +87,41 @@ TEST(Surface, ResizingKeepsWhatIsDrawn) {
     s.resize(QSize(50, 40), 1.0);
     EXPECT_EQ(s.image().size(), QSize(50, 40));
     EXPECT_EQ(lit(s), (std::vector<QPoint>{{0, 0}}));
+}
+
+// Until something is drawn, the surface is all background and holds no image; it is shown as
+// a plain fill, and the screen then counts as holding what an image of background holds: drawing
+// that changes nothing sends nothing, drawing that does sends only its blocks. A new scale
+// drops the image again.
+TEST(Surface, HoldsNoImageUntilDrawnOn) {
+    surface s;
+    s.resize(QSize(100, 60), 1.0); // blocks of 16, the last column and row cut short
+    s.clear();
+    EXPECT_FALSE(s.holdsimage());
+    EXPECT_EQ(s.image().size(), QSize(100, 60));
+    EXPECT_TRUE(lit(s).empty());
+    QImage screen(100, 60, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        s.present(painter, QRect(0, 0, 100, 60));
+    }
+    EXPECT_EQ(screen, s.image());
+    EXPECT_TRUE(s.takedamage().isEmpty());
+
+    QImage black(100, 60, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    s.paintpicture(0, 0, black);
+    EXPECT_TRUE(s.holdsimage());
+    EXPECT_TRUE(s.takedamage().isEmpty()); // every block as the screen has it
+    s.setdrawcolour(Qt::white);
+    s.outline(15 * 97, 15 * 50, 15 * 98, 15 * 51); // pixels (97, 50) to (98, 51)
+    EXPECT_EQ(s.takedamage(), QRegion(96, 48, 4, 12));
+
+    s.resize(QSize(100, 60), 2.0);
+    EXPECT_FALSE(s.holdsimage());
+    EXPECT_EQ(s.image().size(), QSize(200, 120));
+    EXPECT_TRUE(lit(s).empty());
 }
 
 // A window drawn smaller to fit a small screen: cells keep whole device pixels, outlines at

@@ -94,17 +94,23 @@ TEST_F(ScreenChangeTest, RefitsOnEveryScreenItGoesToAndGrowsBack) {
     const QString score = form.scorelabel()->text();
     ASSERT_FALSE(score.isEmpty());
 
+    // The board is drawn from the pictures alone at 100 %, from the versions twice as large
+    // at 200 %: only those of the screen the window is on are held.
+    const std::size_t pictures = form.pictures().heldbytes();
+    EXPECT_EQ(pictures, std::size_t{picturekinds} * 80 * 80 * 4);
     moveto("small2x");
     expectfitted(screennamed("small2x"));
     EXPECT_LT(form.map().fit(), 1.0);
     EXPECT_EQ(form.scorelabel()->text(), score);
     ASSERT_TRUE(form.player().cursor());
     EXPECT_EQ(form.player().cursor()->row, 3);
+    EXPECT_GE(form.pictures().heldbytes(), pictures + std::size_t{picturekinds} * 160 * 160 * 4);
 
     moveto("large");
     expectfitted(large);
     EXPECT_EQ(form.map().fit(), 1.0);
     EXPECT_EQ(form.area()->size(), QSize(958, 795));
+    EXPECT_EQ(form.pictures().heldbytes(), pictures);
 }
 
 TEST_F(ScreenChangeTest, AScreenWithNoAreaIsUnknownNotTiny) {

@@ -67,6 +67,12 @@ TEST_F(WindowsTest, OpensAsTheGameWindowWithAnEmptyBoard) {
     const QImage& shown = form.canvas().image();
     EXPECT_EQ(shown.pixelColor(400, 400), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::black));
+    // Nothing drawn yet: the surface holds no image, and the board shows black all the same.
+    EXPECT_FALSE(form.canvas().holdsimage());
+    const QImage board = form.area()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint p : {QPoint(400, 400), QPoint(100, 100), QPoint(0, 0)}) {
+        EXPECT_EQ(board.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    }
 }
 
 TEST_F(WindowsTest, HasTheMenusWithTheirKeysAndStates) {
@@ -112,6 +118,7 @@ TEST_F(WindowsTest, F2AndTheMenuEntryDealASettledBoard) {
     EXPECT_EQ(label1(), ":)-~");
     EXPECT_FALSE(hasrun(state().board));
     // The tiles are on screen: cell (1, 1) is no longer black.
+    EXPECT_TRUE(form.canvas().holdsimage());
     EXPECT_NE(form.canvas().image().pixelColor(120, 120), QColor(Qt::black));
 }
 

@@ -12,6 +12,7 @@
 #include "tiles/picturefiles.h"
 #include "tiles/tilekinds.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -181,8 +182,22 @@ std::uint64_t fingerprintof(const QImage& picture) {
     return tiles::fingerprint(rgb.width(), rgb.height(), rgb.constBits(), rgb.bytesPerLine());
 }
 
-// The header that names the fingerprints of the pictures drawn here, by kind.
+// The fingerprint of a picture's file as drawtiles writes it.
+std::uint64_t filefingerprintof(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return tiles::filefingerprint(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                  static_cast<std::size_t>(bytes.size()));
+}
+
+// The header that names the fingerprints of the pictures drawn here, by kind, and those of the
+// files of their larger versions, by kind and size (none at 1).
 int writechecksums(const QString& path) {
+    const auto hex = [](std::uint64_t print) {
+        return QStringLiteral("0x%1ULL").arg(print, 16, 16, QLatin1Char('0'));
+    };
     QString text =
         QStringLiteral(
             "// Made by tileart: the fingerprints of the tile pictures the build draws, by kind.\n"
@@ -190,10 +205,22 @@ int writechecksums(const QString& path) {
             "constexpr std::array<std::uint64_t, %1> shippedpictures{\n")
             .arg(kindcount);
     for (int kind = 0; kind < kindcount; ++kind) {
-        text += QStringLiteral("    0x%1ULL,\n")
-                    .arg(fingerprintof(drawtile(kind)), 16, 16, QLatin1Char('0'));
+        text += QStringLiteral("    %1,\n").arg(hex(fingerprintof(drawtile(kind))));
     }
-    text += QStringLiteral("};\n\n} // namespace quarnix\n");
+    text += QStringLiteral("};\n\n// [kind][n]: the fingerprint of the file of the version n times "
+                           "as large (tiles::filefingerprint).\n"
+                           "constexpr std::array<std::array<std::uint64_t, %1>, %2> "
+                           "shippedversions{{\n")
+                .arg(tiles::largestversion + 1)
+                .arg(kindcount);
+    for (int kind = 0; kind < kindcount; ++kind) {
+        text += QStringLiteral("    {0, 0");
+        for (int n = 2; n <= tiles::largestversion; ++n) {
+            text += QStringLiteral(", ") + hex(filefingerprintof(drawtile(kind, n)));
+        }
+        text += QStringLiteral("},\n");
+    }
+    text += QStringLiteral("}};\n\n} // namespace quarnix\n");
     QFile file(path);
     if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
         file.write(text.toUtf8()) < 0) {
