@@ -66,13 +66,29 @@ ended() {
   [ "$(snapshot)" = "$before" ] || fail "$1: the game's folder changed"
   echo "ok: $1: ended $(( $(ms) - since )) ms after the close request"
 }
+# The game's CPU time so far, in ns: it stops growing once the game has handled all it was sent.
+cputime() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {print ns}'; }
+# Waits, 60 s at most, until the game has used no CPU for 300 ms: a slow build (the sanitizers')
+# may still be working through the storm, showing nothing new meanwhile.
+idle() {
+  local last now
+  last=$(cputime)
+  for _ in $(seq 200); do
+    sleep 0.3
+    now=$(cputime)
+    [ "$now" = "$last" ] && return 0
+    last=$now
+  done
+  fail "$1: the game was still busy 60 s after the storm"
+}
 # dealt <case>: after a storm ending in F2, the screen settles within 60 s on a whole board.
 dealt() {
   local since
   since=$(ms)
+  idle "$1"
   "$tools/xhelper" settle $(boardarea) 400 60000 >/dev/null || fail "$1: the board never settled"
   after=$(readboard "storm-$1") || fail "$1: the board after F2 does not read:"$'\n'"$after"
-  echo "ok: $1: a whole board $(( $(ms) - since - 400 )) ms after F2"
+  echo "ok: $1: the game idle and a whole board shown $(( $(ms) - since - 400 )) ms after F2"
 }
 
 start keys
