@@ -70,7 +70,6 @@ class picturetable {
     // The version of a kind at the size in use, read if it is not yet held; null where there
     // is none to use.
     QImage& version(std::size_t index);
-    void passover(const std::string& version, const std::string& problem);
 
     std::array<kindpictures, picturekinds> kinds_;
     std::string unreadable_;

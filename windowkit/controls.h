@@ -28,7 +28,7 @@ QFont defaultfont(const twipmap& map);
 // `hidden` pixels of this one; the text is lowered at least far enough that no glyph of a score
 // reaches under that label. Measured in the label's font of the moment the label first paints
 // any text, just before it does: a score label that is empty as its window opens loads no font
-// for it before its first frame. Made again, it replaces what was asked before.
+// for it before its first frame. Asked again (at another scale), it measures again then.
 void lowerlikecomicsans(QLabel* label, double hidden);
 
 // Lets "Comic Sans MS" and "Palatino Linotype" fall back on their free look-alikes
