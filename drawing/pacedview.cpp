@@ -12,12 +12,14 @@ template <typename... Handlers> overloaded(Handlers...) -> overloaded<Handlers..
 
 } // namespace
 
+using namespace playback;
+
 pacedview::pacedview(const gamestate& live, screenview& target, presenter& screen,
                      std::function<clock::time_point()> now)
     : live_(live), target_(target), screen_(screen), now_(std::move(now)) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(std::chrono::milliseconds(16));
-    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
 
 void pacedview::setpresentinterval(std::chrono::milliseconds interval) {
@@ -58,32 +60,32 @@ void pacedview::warn(warning which) {
 void pacedview::endframe() {
     record(framecall{});
 }
+void pacedview::cue(const boardcue& happened) {
+    record(cuecall{happened});
+}
+
+pacedview::calltraits pacedview::traitsof(const viewcall& call) {
+    return std::visit([](const auto& c) { return std::decay_t<decltype(c)>::traits; }, call);
+}
 
 void pacedview::record(viewcall call) {
-    if (std::holds_alternative<framecall>(call)) {
+    const calltraits traits = traitsof(call);
+    if (traits.endsframe) {
         if (!tilesinframe_) {
             return; // a frame that drew nothing costs no time
         }
         tilesinframe_ = false;
-    } else if (std::holds_alternative<tilecall>(call)) {
+    } else if (traits.animates) {
         tilesinframe_ = true;
     }
-    const bool animates =
-        std::holds_alternative<tilecall>(call) || std::holds_alternative<framecall>(call);
-    // Anything that does not animate is drawn at once while nothing waits before it; a
-    // command's drawing once the command is done, so that what it draws over is not drawn.
-    if (frametime_.count() == 0 || (queue_.empty() && !animates && !incommand_)) {
+    if (frametime_.count() == 0) {
         execute(call);
         return;
     }
-    if (queue_.empty()) {
+    if (stage_ == stage::idle) {
         stage_ = stage::recorded;
-        nextframe();
-        // The first frame shows as soon as the command that drew it has returned.
-        QMetaObject::invokeMethod(
-            &timer_, [this] { tick(); }, Qt::QueuedConnection);
     }
-    framesqueued_ += std::holds_alternative<framecall>(call) ? 1 : 0;
+    framesqueued_ += traits.endsframe ? 1 : 0;
     queue_.push_back(std::move(call));
 }
 
@@ -93,16 +95,40 @@ void pacedview::execute(const viewcall& call) {
                    [&](const liveboardcall&) { target_.drawboard(boardsnapshot::of(live_)); },
                    [&](const markcall& m) { target_.markcell(m.x, m.y, m.colour); },
                    [&](const tilecall& t) { target_.drawtileat(t.x, t.y, t.kind); },
+                   [](const framecall&) {},
                    [&](const scorecall& s) { target_.showscore(s.score); },
                    [&](const warncall& w) {
+                       tellsummary(); // what came before the message is heard before it
                        screen_.present();
+                       emit warningshown(w.which);
                        const clock::time_point shown = now_();
                        target_.warn(w.which);
                        start_ += now_() - shown; // the time the message was up is not made up for
                    },
-                   [](const framecall&) {},
+                   [&](const cuecall& c) {
+                       if (hurrying_) {
+                           summarise(c.happened);
+                       } else {
+                           emit cued(c.happened);
+                       }
+                   },
                },
                call);
+}
+
+void pacedview::play() {
+    if (stage_ == stage::recorded) {
+        if (framesqueued_ == 0 && !animating()) {
+            hurry(); // nothing to pace: a deal, a selection, a warning
+            return;
+        }
+        stage_ = stage::due;
+        nextframe();
+        // The first frame shows as soon as the event loop is free again.
+        QMetaObject::invokeMethod(this, &pacedview::tick, Qt::QueuedConnection);
+        return;
+    }
+    screen_.present(); // what was drawn as it came, at no pace
 }
 
 pacedview::clock::duration pacedview::playbacklength(long frames, clock::duration base) {
@@ -123,73 +149,45 @@ void pacedview::beginplayback(clock::time_point now) {
                              : playbacklength(framesqueued_, frametime_) / framesqueued_;
 }
 
-// Plays one frame: its tiles, up to and including its end.
-void pacedview::playframe() {
-    while (!queue_.empty()) {
-        const bool frameend = std::holds_alternative<framecall>(queue_.front());
-        playnext();
-        if (frameend) {
-            ++framesshown_;
-            --framesqueued_;
-            return;
-        }
-    }
-}
-
 // Calls are played where they stand in the queue: a message shown by one may let a redraw be
 // queued behind it meanwhile, which leaves the calls before it in place.
 void pacedview::playnext() {
-    execute(queue_.front());
+    const viewcall call = std::move(queue_.front());
     queue_.pop_front();
+    if (traitsof(call).endsframe) {
+        ++framesshown_;
+        --framesqueued_;
+    }
+    execute(call);
 }
 
 void pacedview::tick() {
-    if (stage_ == stage::drawing || queue_.empty()) {
-        return; // an earlier tick holds a message up, or nothing is left to play
+    if (stage_ != stage::due && stage_ != stage::playing) {
+        return; // an earlier tick holds a message up, or nothing has been asked to play
     }
     const clock::time_point now = now_();
-    if (stage_ == stage::recorded) {
+    if (stage_ == stage::due) {
         beginplayback(now);
     }
     stage_ = stage::drawing;
     // Frame n (from 0) is due playbackframetime * n after the start.
     const long due = static_cast<long>((now - start_) / playbackframetime_) + 1;
     while (!queue_.empty()) {
-        if (std::holds_alternative<tilecall>(queue_.front())) {
-            if (framesshown_ >= due) {
-                break; // the next frame's time has not come
-            }
-            playframe();
-        } else {
-            playnext();
+        if (traitsof(queue_.front()).animates && framesshown_ >= due) {
+            break; // the next frame's time has not come
         }
+        playnext();
     }
     stage_ = queue_.empty() ? stage::idle : stage::playing;
     screen_.present();
-    if (!queue_.empty() && requestframe_) {
-        requestframe_();
+    if (!queue_.empty()) {
+        if (requestframe_) {
+            requestframe_();
+        }
+        return;
     }
-    if (queue_.empty()) {
-        stopframes();
-        runwaitingcommands();
-    }
-}
-
-void pacedview::whenidle(std::function<void()> command) {
-    waiting_.push_back(std::move(command));
-    if (playing() && stage_ != stage::drawing && !incommand_) {
-        hurry();
-    }
-    if (!playing() && !incommand_) {
-        runwaitingcommands();
-    }
-}
-
-void pacedview::afterplay(std::function<void()> followup) {
-    waiting_.push_back(std::move(followup));
-    if (!playing() && !incommand_) {
-        runwaitingcommands();
-    }
+    stopframes();
+    emit playedout();
 }
 
 // Every frame still to come, at once and in order, then shown in one present. Frames that a
@@ -197,10 +195,11 @@ void pacedview::afterplay(std::function<void()> followup) {
 // seen, and a storm of presses, each hurrying the one before, costs one board drawing a press
 // and not every frame of every move. A message is a bound: what it shows over is drawn in full.
 void pacedview::hurry() {
-    if (stage_ == stage::recorded) {
+    if (stage_ == stage::recorded || stage_ == stage::due) {
         framesshown_ = 0; // a playback of its own, though never paced
     }
     stage_ = stage::drawing; // a message among the frames holds further ticks off
+    hurrying_ = true;
     while (!queue_.empty()) {
         for (std::size_t covered = drawnover(); covered > 0; --covered) {
             passover();
@@ -208,15 +207,12 @@ void pacedview::hurry() {
         // Up to and including the next message, or to the end.
         bool message = false;
         while (!queue_.empty() && !message) {
-            message = std::holds_alternative<warncall>(queue_.front());
-            const bool frameend = std::holds_alternative<framecall>(queue_.front());
+            message = traitsof(queue_.front()).bound;
             playnext();
-            if (frameend) {
-                ++framesshown_;
-                --framesqueued_;
-            }
         }
     }
+    hurrying_ = false;
+    tellsummary();
     stage_ = stage::idle;
     stopframes();
     screen_.present();
@@ -224,7 +220,7 @@ void pacedview::hurry() {
 
 bool pacedview::animating() const {
     return std::any_of(queue_.begin(), queue_.end(),
-                       [](const viewcall& call) { return std::holds_alternative<tilecall>(call); });
+                       [](const viewcall& call) { return traitsof(call).animates; });
 }
 
 // How many calls at the front of the queue draw only what a later drawing of the whole board,
@@ -232,49 +228,63 @@ bool pacedview::animating() const {
 std::size_t pacedview::drawnover() const {
     std::size_t covered = 0;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
-        const viewcall& call = queue_[i];
-        if (std::holds_alternative<warncall>(call)) {
+        const calltraits traits = traitsof(queue_[i]);
+        if (traits.bound) {
             break;
         }
-        if (std::holds_alternative<boardcall>(call) ||
-            std::holds_alternative<liveboardcall>(call)) {
+        if (traits.wholeboard) {
             covered = i;
         }
     }
     return covered;
 }
 
-// Takes the call at the front without drawing it; what it says that is not drawing (the
-// score) still counts.
+// Takes the call at the front without drawing it: what it draws is covered; what it says
+// that is not drawing (the score) still counts, and what it tells is summed up.
 void pacedview::passover() {
-    const viewcall& call = queue_.front();
-    if (std::holds_alternative<scorecall>(call)) {
-        execute(call);
-    } else if (std::holds_alternative<framecall>(call)) {
+    const viewcall call = std::move(queue_.front());
+    queue_.pop_front();
+    const calltraits traits = traitsof(call);
+    if (traits.endsframe) {
         ++framesshown_;
         --framesqueued_;
     }
-    queue_.pop_front();
+    if (traits.tells) {
+        summarise(std::get<cuecall>(call).happened);
+    } else if (!traits.covered && !traits.bound) {
+        execute(call);
+    }
 }
 
-void pacedview::runwaitingcommands() {
-    incommand_ = true;
-    while (!waiting_.empty() && !playing()) {
-        const std::function<void()> command = std::move(waiting_.front());
-        waiting_.pop_front();
-        command();
-        if (playing() && stage_ == stage::recorded && framesqueued_ == 0 && !animating()) {
-            hurry(); // nothing to pace: a deal, a selection, a redraw
-        } else {
-            screen_.present();
+// A hurry tells one cue of each kind for all it drew at once, in the order they first came.
+void pacedview::summarise(const boardcue& happened) {
+    const auto same = std::find_if(summary_.begin(), summary_.end(),
+                                   [&](const boardcue& c) { return c.what == happened.what; });
+    if (same == summary_.end()) {
+        summary_.push_back(happened);
+    } else if (happened.what == boardcue::kind::roundcleared) {
+        // Every cell any round emptied, at the pitch of the last round.
+        for (const cell at : happened.cells) {
+            if (std::find(same->cells.begin(), same->cells.end(), at) == same->cells.end()) {
+                same->cells.push_back(at);
+            }
         }
+        same->round = happened.round;
+    } else {
+        *same = happened;
     }
-    incommand_ = false;
+}
+
+void pacedview::tellsummary() {
+    const std::vector<boardcue> told = std::exchange(summary_, {});
+    for (const boardcue& happened : told) {
+        emit cued(happened);
+    }
 }
 
 void pacedview::redraw() {
     if (playing()) {
-        if (!std::holds_alternative<liveboardcall>(queue_.back())) {
+        if (std::get_if<liveboardcall>(&queue_.back()) == nullptr) {
             queue_.emplace_back(std::in_place_type<liveboardcall>);
         }
         return;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace quarnix {
 
@@ -23,15 +24,34 @@ int16 pointcoordinate(float v) {
     return static_cast<int16>(std::min(rounded, static_cast<double>(boardhigh - 1)));
 }
 
-// The cells a clearing left empty.
-int emptycells(const boardgrid& board) {
-    int empty = 0;
+// The cells a clearing left empty, in reading order.
+std::vector<cell> emptycells(const boardgrid& board) {
+    std::vector<cell> empty;
     for (int r = 1; r <= boardcells; ++r) {
         for (int c = 1; c <= boardcells; ++c) {
-            empty += board(r, c) == 0 ? 1 : 0;
+            if (board(r, c) == 0) {
+                empty.push_back({r, c});
+            }
         }
     }
     return empty;
+}
+
+// A round cleared: counted, and told among its outlines.
+void roundcleared(game& g, pressoutcome& outcome) {
+    std::vector<cell> emptied = emptycells(g.state.board);
+    outcome.tiles += static_cast<int>(emptied.size());
+    ++outcome.rounds;
+    g.view.cue({boardcue::kind::roundcleared, std::move(emptied), outcome.rounds});
+}
+
+// Fills the board again; the tiles' landing is told once they have.
+void refillanimated(game& g) {
+    const bool empty = !emptycells(g.state.board).empty();
+    refill(g, true);
+    if (empty) {
+        g.view.cue({boardcue::kind::tileslanded, {}, 0});
+    }
 }
 
 // A press at a point of the board, as it is stored.
@@ -91,23 +111,29 @@ pressoutcome movesequence(game& g) {
     const selection& sel = g.state.selection;
     const bool onecell =
         cellof(sel.first.x) == cellof(sel.second.x) && cellof(sel.first.y) == cellof(sel.second.y);
+    const std::vector<cell> pair{{cellof(sel.first.y), cellof(sel.first.x)},
+                                 {cellof(sel.second.y), cellof(sel.second.x)}};
     pressoutcome outcome{pressoutcome::kind::cleared};
+    if (!onecell) {
+        g.view.cue({boardcue::kind::swapstarting, pair});
+    }
     swaptiles(g);
     if (clearruns(g)) {
-        outcome.tiles += emptycells(g.state.board);
-        ++outcome.rounds;
+        roundcleared(g, outcome);
     } else {
+        if (!onecell) {
+            g.view.cue({boardcue::kind::swappingback, pair});
+        }
         swaptiles(g); // nothing lined up: slide back
         outcome.what = onecell ? pressoutcome::kind::letgo : pressoutcome::kind::swappedback;
     }
     g.view.drawboard();
     clearselection(g);
-    refill(g, true);
+    refillanimated(g);
     while (clearruns(g)) {
-        outcome.tiles += emptycells(g.state.board);
-        ++outcome.rounds;
+        roundcleared(g, outcome);
         g.view.drawboard();
-        refill(g, true);
+        refillanimated(g);
     }
     g.view.drawboard();
     return outcome;

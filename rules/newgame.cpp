@@ -35,6 +35,7 @@ void deal(game& g) {
     g.view.drawboard();
     g.view.showscore(freshgame{});
     g.state.score = 0;
+    g.view.cue({boardcue::kind::dealt, {}, 0});
 }
 
 } // namespace quarnix

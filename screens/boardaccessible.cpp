@@ -1,7 +1,6 @@
 #include "boardaccessible.h"
 
 #include "cellgrid.h"
-#include "playerside.h"
 
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
@@ -35,10 +34,10 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
             return {};
         }
         if (kind == QAccessible::Name) {
-            return grid_->side().cellname(at_);
+            return grid_->cellname(at_);
         }
         if (kind == QAccessible::Description) {
-            return grid_->side().news(at_);
+            return grid_->news(at_);
         }
         return {};
     }
@@ -56,7 +55,7 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
         s.focusable = true;
         s.selectable = true;
         s.selected = isSelected();
-        s.focused = isValid() && grid_->side().cursor() == at_;
+        s.focused = isValid() && grid_->cursor() == at_;
         s.invisible = !isValid() || !grid_->isVisible();
         return s;
     }
@@ -66,7 +65,7 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
                    : nullptr;
     }
 
-    bool isSelected() const override { return isValid() && grid_->side().isselected(at_); }
+    bool isSelected() const override { return isValid() && grid_->isselected(at_); }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return at_.column - 1; }
@@ -113,7 +112,7 @@ class tableinterface final : public QAccessibleWidget, public QAccessibleTableIn
         case QAccessible::Name:
             return texts::boardname();
         case QAccessible::Description:
-            return grid()->side().boardnews();
+            return grid()->boardnews();
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -144,7 +143,7 @@ class tableinterface final : public QAccessibleWidget, public QAccessibleTableIn
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        const std::optional<cell> at = grid()->side().cursor();
+        const std::optional<cell> at = grid()->cursor();
         return at ? cellof(*at) : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -229,7 +228,7 @@ void tellfocus(cellgrid* grid) {
     }
     tableinterface* table = tableof(grid);
     QAccessibleInterface* focused = nullptr;
-    if (const std::optional<cell> at = grid->side().cursor()) {
+    if (const std::optional<cell> at = grid->cursor()) {
         focused = table->renew(*at);
     } else {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table));

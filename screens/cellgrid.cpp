@@ -1,6 +1,9 @@
 #include "cellgrid.h"
 
-#include "playerside.h"
+#include "boardaccessible.h"
+#include "boardwords.h"
+
+#include "texts/playertexts.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -37,7 +40,9 @@ QRect cursorframeat(cell at, double ratio, double fit) {
 
 } // namespace
 
-cellgrid::cellgrid(const playerside& side, QWidget* area) : QWidget(area), side_(side) {
+cellgrid::cellgrid(const gamestate& state, const screenview& screen, const picturetable& pictures,
+                   QWidget* area)
+    : QWidget(area), state_(state), screen_(screen), pictures_(pictures) {
     setObjectName(QStringLiteral("cells"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -64,10 +69,44 @@ QRect cellgrid::cursorframe(cell at, double ratio) const {
     return cursorframeat(at, ratio, map_.fit());
 }
 
-void cellgrid::cursormoved() {
+void cellgrid::framesmoved() {
     const QRegion before = mask();
     placemask();
     update(before + mask());
+}
+
+void cellgrid::showcursor(std::optional<cell> at) {
+    cursor_ = at;
+    framesmoved();
+}
+
+void cellgrid::showhint(std::optional<cellswap> hint) {
+    hint_ = hint;
+    framesmoved();
+}
+
+void cellgrid::showselection(std::optional<cell> selected) {
+    selected_ = selected;
+    framesmoved(); // the selection under the cursor may have changed
+}
+
+void cellgrid::tell(const QString& news) {
+    news_ = news;
+    tellfocus(this);
+}
+
+QString cellgrid::cellname(cell at) const {
+    const int holds = state_.board(at.row, at.column);
+    return texts::cellname(at.row, at.column, texts::tilename(holds, pictures_.shipped(holds)),
+                           isselected(at));
+}
+
+QString cellgrid::news(cell at) const {
+    return cursor_ == at ? news_ : QString();
+}
+
+QString cellgrid::boardnews() const {
+    return !cursor_ && !news_.isEmpty() ? news_ : boarddescription(screen_.shownscore());
 }
 
 int cellgrid::framewidth() const {
@@ -90,9 +129,9 @@ void cellgrid::placemask() {
         const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
         return QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset));
     };
-    QRegion bands = band(side_.cursor().value_or(cell{1, 1}));
-    if (const std::optional<cellswap> hint = side_.hint()) {
-        bands += band(hint->from) + band(hint->to);
+    QRegion bands = band(cursor_.value_or(cell{1, 1}));
+    if (hint_) {
+        bands += band(hint_->from) + band(hint_->to);
     }
     setMask(bands);
 }
@@ -108,8 +147,8 @@ bool cellgrid::event(QEvent* event) {
 // The hint, and the mark of a selected cell under the cursor, inside the cursor's frame, so
 // that both show on the one cell.
 void cellgrid::paintEvent(QPaintEvent*) {
-    const std::optional<cell> cursor = side_.cursor();
-    const std::optional<cellswap> hint = side_.hint();
+    const std::optional<cell> cursor = cursor_;
+    const std::optional<cellswap> hint = hint_;
     if (!cursor && !hint) {
         return;
     }
@@ -120,7 +159,7 @@ void cellgrid::paintEvent(QPaintEvent*) {
         paintframe(painter, cursorframe(*cursor, ratio), framewidth(), cursoryellow);
         // The selection's thin white outline hugs the yellow frame: a second white frame
         // inside it keeps a selected cell plain to see under the cursor.
-        if (side_.isselected(*cursor)) {
+        if (isselected(*cursor)) {
             paintframe(painter, hintframe(*cursor, ratio), framewidth(), selectedwhite);
         }
     }

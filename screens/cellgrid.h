@@ -1,32 +1,49 @@
 // The board's 64 cells as a widget over the board area: what screen readers are shown of the
-// board (a table of cells, see boardaccessible.h, which asks the player's side what to say),
-// and the keyboard cursor's frame. It paints nothing but that frame and lets every mouse press
-// through to the board area beneath.
+// board (a table of cells, see boardaccessible.h, which asks the grid what to say), and the
+// keyboard cursor's and the hint's frames. It paints nothing but those frames and lets every
+// mouse press through to the board area beneath. What it shows it is told (by the player's
+// side's signals); what the cells hold it reads from the game.
 #pragma once
 
+#include "drawing/picturetable.h"
+#include "drawing/screenview.h"
 #include "rules/gamestate.h"
+#include "rules/movefinder.h"
 #include "windowkit/twips.h"
 
+#include <QString>
 #include <QWidget>
 #include <optional>
 
 namespace quarnix {
 
-class playerside;
-
 class cellgrid final : public QWidget {
   public:
-    // Shows the cursor of `side`; the grid lies over `area`, origin on origin.
-    cellgrid(const playerside& side, QWidget* area);
+    // Names the cells of `state` as `pictures` show them, and describes the board by the score
+    // `screen` shows; the grid lies over `area`, origin on origin.
+    cellgrid(const gamestate& state, const screenview& screen, const picturetable& pictures,
+             QWidget* area);
 
-    const playerside& side() const { return side_; }
+    // What the player is shown: the frames are painted again where they change.
+    void showcursor(std::optional<cell> at);
+    void showhint(std::optional<cellswap> hint);
+    void showselection(std::optional<cell> selected);
+    // Screen readers are told `news` with the cursor's cell, or with the board where there is
+    // no cursor; no news reads the cursor's cell again.
+    void tell(const QString& news);
+
+    // What screen readers ask of the board: where the cursor is, whether a cell is the selected
+    // one, a cell's name, what is new at a cell, and the board's own description: what is new
+    // when there is no cursor to tell it, else the score.
+    std::optional<cell> cursor() const { return cursor_; }
+    bool isselected(cell at) const { return selected_ == at; }
+    QString cellname(cell at) const;
+    QString news(cell at) const;
+    QString boardnews() const;
 
     // How twips map to the area's pixels.
     void setmap(const twipmap& map);
     const twipmap& map() const { return map_; }
-    // The player's cursor or hint moved, appeared or went: the frames are painted again.
-    void cursormoved();
-
     // A cell's rectangle in the grid's logical pixels.
     QRect cellrect(cell at) const;
     // The cursor frame's outer edge in device pixels of the board area's surface, at `ratio`
@@ -47,9 +64,16 @@ class cellgrid final : public QWidget {
 
   private:
     void placemask();
+    void framesmoved();
 
-    const playerside& side_;
+    const gamestate& state_;
+    const screenview& screen_;
+    const picturetable& pictures_;
     twipmap map_;
+    std::optional<cell> cursor_;
+    std::optional<cellswap> hint_;
+    std::optional<cell> selected_;
+    QString news_; // what the cursor's cell, or the board, tells beside its name until told anew
 };
 
 } // namespace quarnix

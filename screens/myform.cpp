@@ -46,9 +46,10 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
           canvas_, backdrop_, [this](float x, float y) { player_.mousepress(x, y); },
           [this](float x, float y) { player_.mouserelease(x, y); }, [this] { redrawboard(); })),
       label1_(new QLabel(area_)), word_(new QLabel(area_)),
-      screen_(canvas_, pictures_, *label1_, *this),
-      paced_(state_, screen_, *area_), game_{state_, paced_, random, clock},
-      player_(game_, paced_, screen_, *label1_, area_) {
+      screen_(canvas_, pictures_, *label1_, *this), paced_(state_, screen_, *area_),
+      queue_(paced_, *this), game_{state_, paced_, random, clock},
+      player_(game_, queue_, paced_, screen_, *label1_),
+      cells_(new cellgrid(state_, screen_, pictures_, area_)) {
     initgame(state_);
     // The window keeps no table of its own: the high-score window reads the file when it
     // opens. Read here too, a file that cannot be used ends the program before the window
@@ -60,9 +61,12 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     setCentralWidget(backdrop_);
     buildmenus();
 
-    player_.setartcheck([this](int kind) { return pictures_.shipped(kind); });
-    player_.setshowncheck([this] { return isVisible(); });
-    player_.onstuckchange([this](bool stuck) { word_->setVisible(stuck); });
+    // What the player's side says happened, where it is shown.
+    connect(&player_, &playerside::cursorchanged, cells_, &cellgrid::showcursor);
+    connect(&player_, &playerside::hintchanged, cells_, &cellgrid::showhint);
+    connect(&player_, &playerside::selectionchanged, cells_, &cellgrid::showselection);
+    connect(&player_, &playerside::told, cells_, &cellgrid::tell);
+    connect(&player_, &playerside::stuckchanged, word_, &QLabel::setVisible);
     fittoscreen(); // makes the controls at the fit's scale
     winId();       // the window exists from here on, and with it the screen it is on
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
@@ -218,11 +222,7 @@ void MyForm::buildmenus() {
 // A menu entry's command. It hurries a move that is playing; once one command has put another
 // window in this one's place, the menu's commands are the game's no more: one window at a time.
 void MyForm::command(const std::function<void()>& run) {
-    paced_.whenidle([this, run] {
-        if (isVisible()) {
-            run();
-        }
-    });
+    queue_.run(run);
 }
 
 // Made back to front, so each control lies in front of those made before it (Label1 was

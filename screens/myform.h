@@ -3,6 +3,7 @@
 
 #include "boardarea.h"
 #include "cellgrid.h"
+#include "commandqueue.h"
 #include "playerside.h"
 
 #include "drawing/pacedview.h"
@@ -33,13 +34,14 @@ class MyForm final : public QMainWindow {
     // For tests: the game and its pacing.
     game& currentgame() { return game_; }
     pacedview& pacing() { return paced_; }
+    commandqueue& commands() { return queue_; }
     playerside& player() { return player_; }
     const surface& canvas() const { return canvas_; }
     const picturetable& pictures() const { return pictures_; }
     QLabel* scorelabel() const { return label1_; }
     const twipmap& map() const { return map_; }
     boardarea* area() const { return area_; }
-    cellgrid* cells() const { return player_.grid(); }
+    cellgrid* cells() const { return cells_; }
     formScore* scorewindow() const { return scorewindow_.get(); }
     FormAbout* aboutwindow() const { return aboutwindow_.get(); }
 
@@ -68,9 +70,10 @@ class MyForm final : public QMainWindow {
     template <typename Window> void showinstead(std::unique_ptr<Window>& window);
     void returntogame();
 
-    // A press goes from the board area to the player's side, to the rules, to the paced view,
-    // which plays it onto the screen view, which draws on the surface that the board area
-    // shows.
+    // A press goes from the board area to the player's side, which runs it in its turn through
+    // the command queue, to the rules, which draw through the paced view, which plays it onto
+    // the screen view, which draws on the surface that the board area shows. What happened
+    // goes back out from the player's side as signals, to the cells and whoever else listens.
     gamestate state_;
     twipmap screenfit_; // how the screen the window is on lets it show twips
     twipmap map_;       // how the window shows them: at the screen's fit, or grown with it
@@ -83,8 +86,10 @@ class MyForm final : public QMainWindow {
     QLabel* word_; // that no move is left
     screenview screen_;
     pacedview paced_;
+    commandqueue queue_;
     game game_;
     playerside player_;
+    cellgrid* cells_;
     std::unique_ptr<formScore> scorewindow_;
     std::unique_ptr<FormAbout> aboutwindow_;
     std::vector<QPointer<QWidget>> controls_; // what buildcontrols made, made again on a refit

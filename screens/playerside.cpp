@@ -1,7 +1,6 @@
 #include "playerside.h"
 
-#include "boardaccessible.h"
-#include "cellgrid.h"
+#include "boardwords.h"
 
 #include "rules/clearselection.h"
 #include "rules/newgame.h"
@@ -14,29 +13,23 @@
 
 namespace quarnix {
 
-playerside::playerside(game& g, pacedview& paced, const screenview& screen, QLabel& scorelabel,
-                       QWidget* area)
-    : game_(g), paced_(paced), screen_(screen), scorelabel_(scorelabel) {
-    // Made once every member it asks about is: it reads the cursor and the hint as it is made.
-    grid_ = new cellgrid(*this, area);
+namespace {
+
+cell cellofpoint(const point& p) {
+    return cell{cellof(p.y), cellof(p.x)};
 }
 
-void playerside::whenidle(std::function<void()> command) {
-    paced_.whenidle([this, command = std::move(command)] {
-        if (boardshown_()) {
-            command();
-        }
-    });
+} // namespace
+
+playerside::playerside(game& g, commandqueue& queue, pacedview& paced, const screenview& screen,
+                       QLabel& scorelabel)
+    : game_(g), queue_(queue), screen_(screen), scorelabel_(scorelabel) {
+    connect(&paced, &pacedview::cued, this, &playerside::heard);
+    connect(&paced, &pacedview::warningshown, this, &playerside::warned);
 }
 
 void playerside::mousepress(float x, float y) {
-    ++pressesqueued_;
-    paced_.whenidle([this, x, y] {
-        --pressesqueued_;
-        if (!boardshown_()) {
-            dragfrom_.reset();
-            return;
-        }
+    queue_.run([this, x, y] {
         hidecursor();
         clearhint();
         dragfrom_.reset();
@@ -44,17 +37,17 @@ void playerside::mousepress(float x, float y) {
             [&] {
                 const pressoutcome outcome = clickat(game_, x, y);
                 if (outcome.what == pressoutcome::kind::selected) {
-                    const point& first = game_.state.selection.first;
-                    dragfrom_ = cell{cellof(first.y), cellof(first.x)};
+                    dragfrom_ = cellofpoint(game_.state.selection.first);
                 }
                 return outcome;
             },
-            speech::newscore);
+            cellat(x, y), speech::newscore);
     });
 }
 
 // A plain click's release hurries nothing: only a release over another cell of the board,
-// which is a press of that cell, waits its turn as a press does.
+// which is a press of that cell, takes its turn as a press does. Behind commands still
+// waiting, the press it would be is known only in its turn.
 void playerside::mouserelease(float x, float y) {
     const std::optional<cell> over = cellat(x, y);
     const auto dropped = [this, over] {
@@ -62,28 +55,30 @@ void playerside::mouserelease(float x, float y) {
         return from && over && *over != *from;
     };
     const auto pressover = [this, over] {
-        play([&] { return presscell(game_, *over); }, speech::newscore);
+        play([&] { return presscell(game_, *over); }, over, speech::newscore);
     };
-    if (pressesqueued_ > 0) {
-        whenidle([dropped, pressover] {
+    if (queue_.commandswaiting()) {
+        queue_.run([dropped, pressover] {
             if (dropped()) {
                 pressover();
             }
         });
     } else if (dropped()) {
-        whenidle(pressover);
+        queue_.run(pressover);
     }
 }
 
+// A key of the board's takes away the hint, then acts in its turn.
+void playerside::boardkey(std::function<void()> action) {
+    queue_.run([this, action = std::move(action)] {
+        clearhint();
+        action();
+    });
+}
+
 bool playerside::keypress(int key) {
-    const auto whenidle = [this](std::function<void()> command) {
-        this->whenidle([this, command] {
-            clearhint();
-            command();
-        });
-    };
-    const auto arrow = [&](int drow, int dcolumn) {
-        whenidle([this, drow, dcolumn] { movecursor(drow, dcolumn); });
+    const auto arrow = [this](int drow, int dcolumn) {
+        boardkey([this, drow, dcolumn] { movecursor(drow, dcolumn); });
     };
     switch (key) {
     case Qt::Key_Up:
@@ -101,13 +96,13 @@ bool playerside::keypress(int key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        whenidle([this] { presscursor(); });
+        boardkey([this] { presscursor(); });
         return true;
     case Qt::Key_Escape:
-        whenidle([this] { letgo(); });
+        boardkey([this] { letgo(); });
         return true;
     case Qt::Key_H:
-        whenidle([this] { showhint(); });
+        boardkey([this] { showhint(); });
         return true;
     default:
         return false;
@@ -121,7 +116,7 @@ void playerside::deal() {
             quarnix::deal(game_);
             return pressoutcome{};
         },
-        speech::board);
+        std::nullopt, speech::board);
 }
 
 void playerside::boardshown() {
@@ -131,37 +126,44 @@ void playerside::boardshown() {
 // Runs a rule that may make a move or deal a board. Once what it drew has played, the player
 // hears what they asked for: the board after a deal; what a move cleared and scored, or that
 // it was swapped back; the cursor's cell again after a key press that did neither.
-void playerside::play(const std::function<pressoutcome()>& rule, speech after) {
-    const std::optional<scoreshown> scorebefore = screen_.shownscore();
-    const int pointsbefore = game_.state.score;
+void playerside::play(const std::function<pressoutcome()>& rule, std::optional<cell> pressed,
+                      speech after) {
+    const int before = game_.state.score;
+    const point first = game_.state.selection.first;
     const pressoutcome outcome = rule();
-    paced_.afterplay([this, outcome, after, scorebefore, pointsbefore] {
-        settled(outcome, after, scorebefore, pointsbefore);
-    });
+    pressreport report{
+        outcome.what,     {}, outcome.tiles, outcome.rounds, game_.state.score - before,
+        game_.state.score};
+    if (outcome.what != pressoutcome::kind::ignored && pressed) {
+        if (first.isset() && outcome.what != pressoutcome::kind::selected) {
+            report.cells.push_back(cellofpoint(first));
+        }
+        report.cells.push_back(*pressed);
+    }
+    queue_.afterplay([this, report = std::move(report), after] { settled(report, after); });
 }
 
-void playerside::settled(const pressoutcome& outcome, speech after,
-                         const std::optional<scoreshown>& scorebefore, int pointsbefore) {
+void playerside::settled(const pressreport& report, speech after) {
     using kind = pressoutcome::kind;
-    grid_->cursormoved(); // the selection under the cursor may have changed
-    const bool moved = after == speech::board || outcome.what == kind::cleared ||
-                       outcome.what == kind::swappedback;
+    emit selectionchanged(selected());
+    if (after != speech::board) {
+        emit pressed(report);
+    }
+    const bool moved =
+        after == speech::board || report.what == kind::cleared || report.what == kind::swappedback;
     if (moved) {
         const bool nowstuck = legalmoves(game_.state.board).empty();
         if (nowstuck != stuck_) {
             stuck_ = nowstuck;
-            if (stuckchanged_) {
-                stuckchanged_(stuck_);
-            }
+            emit stuckchanged(stuck_);
         }
     }
     QString news;
-    if (outcome.what == kind::cleared && outcome.rounds > 0) {
-        news = texts::clearedspeech(outcome.tiles, outcome.rounds, game_.state.score - pointsbefore,
-                                    game_.state.score);
-    } else if (outcome.what == kind::swappedback) {
+    if (report.what == kind::cleared && report.rounds > 0) {
+        news = texts::clearedspeech(report.tiles, report.rounds, report.points, report.score);
+    } else if (report.what == kind::swappedback) {
         news = texts::swappedbackspeech();
-    } else if (after == speech::board || screen_.shownscore() != scorebefore) {
+    } else if (after == speech::board) {
         news = description();
     }
     if (moved && stuck_) {
@@ -171,7 +173,29 @@ void playerside::settled(const pressoutcome& outcome, speech after,
     if (!news.isEmpty()) {
         tellboard(news);
     } else if (after == speech::cursorcell) {
-        tellcursor();
+        emit told(QString());
+    }
+}
+
+// The rules' cues, as the frames they stand among are shown.
+void playerside::heard(const boardcue& happened) {
+    const auto pair = [&] { return cellswap{happened.cells.at(0), happened.cells.at(1)}; };
+    switch (happened.what) {
+    case boardcue::kind::swapstarting:
+        emit swapstarted(pair());
+        break;
+    case boardcue::kind::roundcleared:
+        emit roundcleared(happened.round, happened.cells);
+        break;
+    case boardcue::kind::tileslanded:
+        emit tileslanded();
+        break;
+    case boardcue::kind::swappingback:
+        emit swappedback(pair());
+        break;
+    case boardcue::kind::dealt:
+        emit dealt();
+        break;
     }
 }
 
@@ -181,10 +205,9 @@ void playerside::movecursor(int drow, int dcolumn) {
     if (cursor_) {
         showcursor({cursor_->row + drow, cursor_->column + dcolumn});
     } else {
-        const point& first = game_.state.selection.first;
-        showcursor(first.isset() ? cell{cellof(first.y), cellof(first.x)} : cell{1, 1});
+        showcursor(selected().value_or(cell{1, 1}));
     }
-    tellcursor();
+    emit told(QString());
 }
 
 // Space or Enter presses the cursor's cell; with no cursor yet, it shows it.
@@ -194,7 +217,7 @@ void playerside::presscursor() {
         return;
     }
     const cell at = *cursor_;
-    play([&] { return presscell(game_, at); }, speech::cursorcell);
+    play([&] { return presscell(game_, at); }, at, speech::cursorcell);
 }
 
 // Escape lets go of the selection, as a rejected pair is let go.
@@ -203,8 +226,8 @@ void playerside::letgo() {
         return;
     }
     clearselection(game_);
-    grid_->cursormoved();
-    tellcursor();
+    emit selectionchanged(std::nullopt);
+    emit told(QString());
 }
 
 // The first legal move the move finder sees: both its cells marked, the cursor on the first.
@@ -215,7 +238,8 @@ void playerside::showhint() {
         return;
     }
     cursor_ = hint_->from;
-    grid_->cursormoved();
+    emit cursorchanged(cursor_);
+    emit hintchanged(hint_);
     tellboard(
         texts::hintspeech(hint_->from.row, hint_->from.column, hint_->to.row, hint_->to.column));
 }
@@ -223,7 +247,7 @@ void playerside::showhint() {
 void playerside::clearhint() {
     if (hint_) {
         hint_.reset();
-        grid_->cursormoved();
+        emit hintchanged(hint_);
     }
 }
 
@@ -234,50 +258,23 @@ void playerside::showcursor(cell at) {
         return;
     }
     cursor_ = at;
-    grid_->cursormoved();
+    emit cursorchanged(cursor_);
 }
 
 void playerside::hidecursor() {
     if (cursor_) {
         cursor_.reset();
-        grid_->cursormoved();
+        emit cursorchanged(cursor_);
     }
 }
 
 QString playerside::description() const {
-    const std::optional<scoreshown> shown = screen_.shownscore();
-    if (!shown) {
-        return texts::nogamedescription();
-    }
-    const auto* points = std::get_if<std::int16_t>(&*shown);
-    return points != nullptr ? texts::scoredescription(*points) : texts::freshgamedescription();
+    return boarddescription(screen_.shownscore());
 }
 
-bool playerside::isselected(cell at) const {
-    const selection& sel = game_.state.selection;
-    const auto holds = [&](const point& p) {
-        return p.isset() && cell{cellof(p.y), cellof(p.x)} == at;
-    };
-    return holds(sel.first) || holds(sel.second);
-}
-
-QString playerside::cellname(cell at) const {
-    const int holds = game_.state.board(at.row, at.column);
-    const bool shipped = !shippedart_ || shippedart_(holds);
-    return texts::cellname(at.row, at.column, texts::tilename(holds, shipped), isselected(at));
-}
-
-QString playerside::news(cell at) const {
-    return cursor_ == at ? news_ : QString();
-}
-
-QString playerside::boardnews() const {
-    return !cursor_ && !news_.isEmpty() ? news_ : description();
-}
-
-void playerside::tellcursor() {
-    news_.clear();
-    tellfocus(grid_);
+std::optional<cell> playerside::selected() const {
+    const point& first = game_.state.selection.first;
+    return first.isset() ? std::optional<cell>(cellofpoint(first)) : std::nullopt;
 }
 
 // The label changed once a cell while the move played; screen readers hear of it once, now,
@@ -286,8 +283,7 @@ void playerside::tellboard(const QString& news) {
     const std::optional<scoreshown> shown = screen_.shownscore();
     telltextchange(scorelabel_, scorelabeltext(toldscore_), scorelabeltext(shown));
     toldscore_ = shown;
-    news_ = news;
-    tellfocus(grid_);
+    emit told(news);
 }
 
 } // namespace quarnix

@@ -1,8 +1,16 @@
-// The player's side of the board. Every input the player gives the board (a mouse press, the
-// arrow keys, Space and Enter) becomes one press of a cell, played in order after whatever is
-// playing; and everything the player is told of the board comes from here: the keyboard
-// cursor, the selection as the player sees it, and what screen readers hear.
+// The player's side of the board. Every input the player gives the board becomes a press: a
+// mouse press at its point (`clickat`), and a drag's release over another cell, Space and
+// Enter as a press of a cell (`presscell`); each runs in its turn through the command queue.
+// The arrow keys move the keyboard cursor, H shows a hint, Escape lets go of the selection.
+//
+// What happened is announced as signals, for whoever listens (the cells and screen readers,
+// sound, a log): the cursor, the hint and the selection as the player sees them; what a press
+// did once its playback has been seen; in step with the frames, a swap starting, a clearing
+// round's outlines shown, tiles landing, a swap sliding back, a warning and a deal; whether
+// the board is stuck; and what screen readers are told.
 #pragma once
+
+#include "commandqueue.h"
 
 #include "drawing/pacedview.h"
 #include "drawing/screenview.h"
@@ -10,24 +18,35 @@
 #include "rules/game.h"
 #include "rules/movefinder.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
-class QWidget;
 
 namespace quarnix {
 
-class cellgrid;
+// What a press did, once the player has seen it played.
+struct pressreport {
+    pressoutcome::kind what = pressoutcome::kind::ignored;
+    std::vector<cell> cells; // the cell pressed; for a pair, the one pressed before it first
+    int tiles = 0;           // cells emptied over every round
+    int rounds = 0;          // times runs were cleared
+    int points = 0;          // what the press scored
+    int score = 0;           // the score after it
+    friend bool operator==(const pressreport&, const pressreport&) = default;
+};
 
-class playerside {
+class playerside final : public QObject {
+    Q_OBJECT
+
   public:
-    // Plays `g` through `paced`, which shows it on `screen`; `scorelabel` is the label that
-    // screen shows the score on. The cells that show the cursor and that screen readers read are
-    // made over `area`.
-    playerside(game& g, pacedview& paced, const screenview& screen, QLabel& scorelabel,
-               QWidget* area);
+    // Plays `g` in the turns `queue` gives, drawn through `paced`, which shows it on `screen`;
+    // `scorelabel` is the label that screen shows the score on.
+    playerside(game& g, commandqueue& queue, pacedview& paced, const screenview& screen,
+               QLabel& scorelabel);
 
     // A mouse press at (x, y) in twips: the keyboard cursor goes, the player is back on the
     // mouse.
@@ -48,61 +67,57 @@ class playerside {
     std::optional<cell> cursor() const { return cursor_; }
     void showcursor(cell at);
     void hidecursor();
-    // The cells over the board area.
-    cellgrid* grid() const { return grid_; }
     // The legal move the last hint showed, until the next press or key.
     std::optional<cellswap> hint() const { return hint_; }
     // Whether the board, as it has settled, holds no legal move: the word that says so shows.
     bool stuck() const { return stuck_; }
-    // Called with whether the board is stuck whenever that changes.
-    void onstuckchange(std::function<void(bool)> changed) { stuckchanged_ = std::move(changed); }
-
-    // What screen readers ask of the board: the board's description (the score), whether a
-    // cell is one of the clicked ones, a cell's name, and what is new at the cursor's cell.
+    // The board's description for screen readers: the score, or that no game is dealt yet.
     QString description() const;
-    bool isselected(cell at) const;
-    QString cellname(cell at) const;
-    QString news(cell at) const;
-    // The board's own description: what is new when there is no cursor to tell it, else the
-    // score.
-    QString boardnews() const;
-    // Whether the picture of a kind is the game's own, whose look the cells' names tell.
-    void setartcheck(std::function<bool(int kind)> shipped) { shippedart_ = std::move(shipped); }
-    // Whether the board is shown. Presses and keys that waited their turn behind a command that
-    // put another window in the board's place are dropped when it comes: one window at a time.
-    void setshowncheck(std::function<bool()> shown) { boardshown_ = std::move(shown); }
+
+  signals:
+    void cursorchanged(std::optional<quarnix::cell> at);
+    void hintchanged(std::optional<quarnix::cellswap> hint);
+    // The selected cell as the player sees it, once what selected it or let it go has played.
+    void selectionchanged(std::optional<quarnix::cell> selected);
+    // A press of the board, once what it drew has played.
+    void pressed(const quarnix::pressreport& report);
+    // In step with the frames as they are shown.
+    void swapstarted(quarnix::cellswap pair);
+    void roundcleared(int round, const std::vector<quarnix::cell>& cells);
+    void tileslanded();
+    void swappedback(quarnix::cellswap pair);
+    void warned(quarnix::warning which);
+    void dealt();
+    // Whether the settled board holds no legal move, whenever that changes.
+    void stuckchanged(bool stuck);
+    // What screen readers are told: `news` with the cursor's cell, or with the board where
+    // there is no cursor; no news reads the cursor's cell again.
+    void told(const QString& news);
 
   private:
     // What screen readers hear once what a rule drew has played.
     enum class speech { newscore, cursorcell, board };
-    void play(const std::function<pressoutcome()>& rule, speech after);
-    void settled(const pressoutcome& outcome, speech after,
-                 const std::optional<scoreshown>& scorebefore, int pointsbefore);
+    void play(const std::function<pressoutcome()>& rule, std::optional<cell> pressed, speech after);
+    void settled(const pressreport& report, speech after);
+    void heard(const boardcue& happened);
+    void boardkey(std::function<void()> action);
     void movecursor(int drow, int dcolumn);
     void presscursor();
     void letgo();
     void showhint();
     void clearhint();
-    void tellcursor();
     void tellboard(const QString& news);
+    std::optional<cell> selected() const;
 
     game& game_;
-    pacedview& paced_;
+    commandqueue& queue_;
     const screenview& screen_;
     QLabel& scorelabel_;
-    cellgrid* grid_ = nullptr;
     std::optional<cell> cursor_;
     std::optional<cell> dragfrom_; // the cell a press selected, while its button is held
-    int pressesqueued_ = 0;        // mouse presses waiting their turn
     std::optional<cellswap> hint_;
     bool stuck_ = false;
-    std::function<void(bool)> stuckchanged_;
     std::optional<scoreshown> toldscore_; // the score as screen readers were last told it
-    QString news_; // what the cursor's cell tells beside its name, until the cursor moves
-    std::function<bool(int)> shippedart_;
-    std::function<bool()> boardshown_ = [] { return true; };
-    // Runs a press or key of the board's in its turn, if the board is still shown then.
-    void whenidle(std::function<void()> command);
 };
 
 } // namespace quarnix

@@ -94,26 +94,11 @@ class PacedViewTest : public ::testing::Test {
 
 TEST_F(PacedViewTest, EveryFrameLandsJustAsWhenDrawnUnpaced) {
     swaptiles(g);
+    paced.play();
     EXPECT_TRUE(paced.playing()); // the rules are done; the frames are still to come
     waitforplayback();
     EXPECT_GT(presents, 0);
     EXPECT_EQ(target.canvas.image(), unpacedswap());
-}
-
-// A command of the player's hurries the playback to its end; the game's own follow-ups wait
-// for it in order.
-TEST_F(PacedViewTest, CommandsDuringAPlaybackHurryItAndRunInOrder) {
-    swaptiles(g);
-    std::vector<std::string> ran;
-    paced.afterplay([&] { ran.push_back(paced.playing() ? "follow-up, too early" : "follow-up"); });
-    EXPECT_TRUE(ran.empty());
-    EXPECT_TRUE(paced.playing());
-    paced.whenidle([&] {
-        ran.push_back(paced.playing() ? "command, too early" : "command");
-        EXPECT_EQ(target.canvas.image(), unpacedswap());
-    });
-    EXPECT_FALSE(paced.playing());
-    EXPECT_EQ(ran, (std::vector<std::string>{"follow-up", "command"}));
 }
 
 // Presses that come faster than moves play, as in a storm of clicks: each hurries the move
@@ -136,31 +121,31 @@ TEST_F(PacedViewTest, HurriedMovesEndOnTheScreenTheirFramesWouldHaveDrawn) {
         const cellswap move = moves.empty() ? cellswap{{1, n + 1}, {1, n + 2}} : moves.front();
         presscell(other, move.from);
         presscell(other, move.to);
-        paced.whenidle([&, move] {
-            EXPECT_FALSE(paced.playing());
-            presscell(g, move.from);
-            presscell(g, move.to);
-        });
+        paced.hurry(); // as a press does
+        EXPECT_FALSE(paced.playing());
+        presscell(g, move.from);
+        presscell(g, move.to);
+        paced.play();
         EXPECT_TRUE(paced.playing());
         ASSERT_EQ(state.board, copy.board);
     }
-    paced.whenidle([] {});
+    paced.hurry();
     EXPECT_EQ(target.canvas.image(), direct.canvas.image());
     EXPECT_EQ(target.scorelabel.text(), QString::number(state.score));
 }
 
-TEST_F(PacedViewTest, CommandsAndCallsWhileIdleRunAtOnce) {
-    bool ran = false;
-    paced.whenidle([&] { ran = true; });
-    EXPECT_TRUE(ran);
+TEST_F(PacedViewTest, CallsWithNothingToPaceAreDrawnAtOnce) {
     paced.showscore(std::int16_t{40});
-    paced.endframe(); // a frame that drew nothing costs no time
+    paced.endframe();                        // a frame that drew nothing costs no time
+    EXPECT_EQ(target.scorelabel.text(), ""); // recorded until asked to play
+    paced.play();
     EXPECT_FALSE(paced.playing());
     EXPECT_EQ(target.scorelabel.text(), "40");
 }
 
 TEST_F(PacedViewTest, ARedrawAskedForDuringPlaybackWaitsForItsEnd) {
     swaptiles(g);
+    paced.play();
     state.board(1, 1) = 0; // the live game moves on; the screen must not jump ahead
     paced.redraw();
     EXPECT_NE(target.canvas.image(), redrawn(boardsnapshot::of(state)));
@@ -172,6 +157,7 @@ TEST_F(PacedViewTest, ScoresAndRedrawsKeepTheirPlaceAmongTheFrames) {
     swaptiles(g);
     paced.showscore(std::int16_t{10});
     paced.drawboard();
+    paced.play();
     const boardsnapshot asked = boardsnapshot::of(state);
     state.board(8, 8) = 0; // later changes are not what that redraw shows
     state.selection = {};
@@ -185,6 +171,7 @@ TEST_F(PacedViewTest, ScoresAndRedrawsKeepTheirPlaceAmongTheFrames) {
 TEST_F(PacedViewTest, AtZeroFrameTimeEverythingIsDrawnAsItComes) {
     paced.setframetime(0us);
     swaptiles(g);
+    paced.play();
     EXPECT_FALSE(paced.playing());
     EXPECT_EQ(target.canvas.image(), unpacedswap());
 }
@@ -252,6 +239,7 @@ TEST_F(PaceTest, AtTheBasePaceEachPresentShowsTheFramesDueByThen) {
     const std::map<long, QImage> expected =
         unpaced([](game& other) { swaptiles(other); }, {1, 34, 67, 101, 121});
     swaptiles(g);
+    paced.play();
     EXPECT_EQ(paced.framesshown(), 0); // recorded, nothing shown yet
     for (const double t : {0.0, 1000 / 60.0, 2000 / 60.0, 3000 / 60.0, 60.0}) {
         tickat(std::chrono::duration<double, std::milli>(t));
@@ -285,14 +273,11 @@ TEST_F(PaceTest, ARedrawWhileIdlePresentsOnlyWhatChanged) {
 TEST_F(PaceTest, APressDuringAPlaybackEndsItWithinOnePresent) {
     const std::map<long, QImage> expected = unpaced([](game& other) { swaptiles(other); }, {121});
     swaptiles(g);
+    paced.play();
     tickat(0ms);
     ASSERT_EQ(shown, (std::vector<long>{1}));
-    bool pressed = false;
-    paced.whenidle([&] {
-        pressed = true;
-        EXPECT_EQ(shown.size(), 2u) << "the press ran before the hurried frames were shown";
-    });
-    EXPECT_TRUE(pressed);
+    paced.hurry();
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown.front(), 1);
     EXPECT_EQ(shown[1], 121); // the rest, in one present
     EXPECT_EQ(onscreen, expected.at(121));
@@ -305,6 +290,7 @@ TEST_F(PaceTest, FramesComeWhenTheDisplayAsksForThem) {
     int asked = 0;
     paced.followframes([&] { ++asked; });
     swaptiles(g);
+    paced.play();
     EXPECT_EQ(asked, 1);
     for (int t = 0; paced.playing(); t += 16) {
         tickat(std::chrono::milliseconds(t));
@@ -312,6 +298,77 @@ TEST_F(PaceTest, FramesComeWhenTheDisplayAsksForThem) {
     }
     EXPECT_EQ(paced.framesshown(), 121);
     EXPECT_EQ(onscreen, target.canvas.image());
+}
+
+// The rules' cues of a move that cascades: where each stands among the frames, as the same move
+// drawn straight onto a screen tells them.
+class CueTest : public PaceTest {
+  protected:
+    CueTest() {
+        state.board = testkit::cascadeboard();
+        state.selection = {};
+        QObject::connect(&paced, &pacedview::cued, [this](const boardcue& happened) {
+            told.emplace_back(happened, paced.framesshown());
+        });
+        gamestate copy = state;
+        screen direct(pictures);
+        boarddrawing drawing(direct.canvas, pictures);
+        testkit::directview view(copy, drawing);
+        testkit::scriptedrandom otherrandom;
+        game other{copy, view, otherrandom, clock};
+        otherrandom.replay(testkit::cascadekinds);
+        presscell(other, move.from);
+        presscell(other, move.to);
+        expected = view.cues;
+        random.replay(testkit::cascadekinds);
+        presscell(g, move.from);
+        presscell(g, move.to);
+        paced.play();
+    }
+    const cellswap move = legalmoves(testkit::cascadeboard()).front();
+    std::vector<std::pair<boardcue, long>> expected; // each cue with the frames before it
+    std::vector<std::pair<boardcue, long>> told;     // each with the frames shown when told
+};
+
+// Each cue is told in the tick that shows the frames before it, so the present that follows
+// shows what it tells of: the swap as it starts, a round's outlines, the tiles landed.
+TEST_F(CueTest, EachIsToldAsTheFramesBeforeItShow) {
+    using kind = boardcue::kind;
+    ASSERT_GE(expected.size(), 5u);
+    EXPECT_EQ(expected[0].first, (boardcue{kind::swapstarting, {move.from, move.to}, 0}));
+    EXPECT_EQ(expected[1].first.what, kind::roundcleared);
+    EXPECT_EQ(expected[2].first.what, kind::tileslanded);
+    EXPECT_EQ(expected[3].first.round, 2); // the cascade
+    for (int t = 0; paced.playing(); t += 16) {
+        tickat(std::chrono::milliseconds(t));
+    }
+    EXPECT_EQ(told, expected);
+}
+
+// A hurry tells, for all it drew at once, one cue of each kind, in the order they first came:
+// a round with every cell the rounds emptied, at the last round.
+TEST_F(CueTest, AHurryTellsOneOfEachKind) {
+    using kind = boardcue::kind;
+    tickat(0ms);
+    ASSERT_EQ(told.size(), 1u);
+    paced.hurry();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[0].first.what, kind::swapstarting);
+    EXPECT_EQ(told[1].first.what, kind::roundcleared);
+    EXPECT_EQ(told[2].first.what, kind::tileslanded);
+    std::vector<cell> emptied;
+    int rounds = 0;
+    for (const auto& [happened, frames] : expected) {
+        if (happened.what == kind::roundcleared) {
+            for (const cell at : happened.cells) {
+                if (std::find(emptied.begin(), emptied.end(), at) == emptied.end()) {
+                    emptied.push_back(at);
+                }
+            }
+            rounds = happened.round;
+        }
+    }
+    EXPECT_EQ(told[1].first, (boardcue{kind::roundcleared, emptied, rounds}));
 }
 
 // How long playbacks take: at the base pace up to the brisk length; beyond, half as long
@@ -351,6 +408,7 @@ TEST_F(PaceTest, ALongPlaybackSpeedsUpToEndInTime) {
     }
     clickat(g, 4800, 4800);
     clickat(g, 6000, 4800);
+    paced.play();
     ASSERT_TRUE(paced.playing());
     tickat(0ms);
     const long total = static_cast<long>(pacedview::longestplayback / paced.playbackframetime());

@@ -106,7 +106,7 @@ TEST_F(PlayerTest, TheHintMarksALegalMoveUntilTheNextKey) {
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint, findmove(game.state().board));
     EXPECT_EQ(game.form.player().cursor(), hint->from);
-    EXPECT_EQ(game.form.player().news(hint->from),
+    EXPECT_EQ(game.form.cells()->news(hint->from),
               QStringLiteral("Hint: row %1, column %2 with row %3, column %4.")
                   .arg(hint->from.row)
                   .arg(hint->from.column)
@@ -182,7 +182,7 @@ TEST_F(PlayerTest, ABoardWithoutAMoveSaysSoUntilTheNextDeal) {
     EXPECT_TRUE(word->isVisible());
     EXPECT_TRUE(word->text().contains("No moves left"));
     EXPECT_TRUE(word->text().contains("F2"));
-    EXPECT_TRUE(game.form.player().boardnews().contains("No moves left"));
+    EXPECT_TRUE(game.form.cells()->boardnews().contains("No moves left"));
     EXPECT_FALSE(word->geometry().intersects(game.form.cells()->cellrect({1, 1}).united(
         game.form.cells()->cellrect({8, 8})))); // no tile hidden
     game.key(Qt::Key_H);

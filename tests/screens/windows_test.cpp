@@ -273,7 +273,7 @@ TEST_F(WindowsTest, PressesWaitingBehindAnotherWindowAreDropped) {
         }
     });
     dismisser.start(10ms);
-    form.pacing().whenidle([&] {
+    form.commands().run([&] {
         action("highscores")->trigger();
         press(cellpixel(1, 1));
         press(cellpixel(1, 3)); // two cells apart: the game's warning, were it played

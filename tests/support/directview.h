@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quarnix::testkit {
 
@@ -24,6 +26,7 @@ class directview final : public boardview {
     }
     void showscore(scoreshown) override {}
     void warn(warning) override {}
+    void cue(const boardcue& happened) override { cues.emplace_back(happened, frames); }
     void endframe() override {
         if (tiles_ > 0) {
             ++frames;
@@ -35,6 +38,8 @@ class directview final : public boardview {
     }
 
     long frames = 0;
+    // The rules' cues, each with how many frames were drawn before it.
+    std::vector<std::pair<boardcue, long>> cues;
     // Called with the frame's number (from 1) as each frame ends.
     std::function<void(long)> onframe;
 
