@@ -9,9 +9,9 @@
 
 namespace quarnix {
 
-boardarea::boardarea(surface& canvas, QWidget* parent, presshandler onpress, presshandler onrelease,
-                     redrawhandler onredraw)
-    : QWidget(parent), canvas_(canvas), onpress_(std::move(onpress)),
+boardarea::boardarea(surface& canvas, const twipmap& map, QWidget* parent, presshandler onpress,
+                     presshandler onrelease, redrawhandler onredraw)
+    : QWidget(parent), canvas_(canvas), map_(map), onpress_(std::move(onpress)),
       onrelease_(std::move(onrelease)), onredraw_(std::move(onredraw)) {
     setObjectName(QStringLiteral("board"));
     markholdsdecoration(this);             // its frames and the empty label
@@ -19,9 +19,8 @@ boardarea::boardarea(surface& canvas, QWidget* parent, presshandler onpress, pre
     setFocusPolicy(Qt::NoFocus);
 }
 
-void boardarea::place(const twipmap& map, const QRect& geometry) {
-    const bool rescaled = map.fit() != map_.fit();
-    map_ = map;
+void boardarea::place(const QRect& geometry) {
+    const bool rescaled = canvas_.fit() != map_.fit();
     if (geometry.size() != size()) {
         setGeometry(geometry); // the resize fits the surface and draws the board again
         return;

@@ -20,13 +20,15 @@ class boardarea final : public QWidget, public presenter {
     // drawn again.
     using redrawhandler = std::function<void()>;
 
-    // The handlers are only called from the area's events, once the window is up.
-    boardarea(surface& canvas, QWidget* parent, presshandler onpress, presshandler onrelease,
-              redrawhandler onredraw);
+    // `map` is how twips map to this area's pixels, as the window holds it; presses are turned
+    // back into twips the same way. The handlers are only called from the area's events, once
+    // the window is up.
+    boardarea(surface& canvas, const twipmap& map, QWidget* parent, presshandler onpress,
+              presshandler onrelease, redrawhandler onredraw);
 
-    // How twips map to this area's pixels, and where the area lies; presses are turned back
-    // into twips the same way. The board is drawn again at a new scale or size.
-    void place(const twipmap& map, const QRect& geometry);
+    // Where the area lies, at the map's scale now; the board is drawn again at a new scale or
+    // size.
+    void place(const QRect& geometry);
 
     // Shows what changed on the surface since the last present, once the events waiting now
     // have been handled.
@@ -45,10 +47,10 @@ class boardarea final : public QWidget, public presenter {
     void fitsurface();
 
     surface& canvas_;
+    const twipmap& map_;
     presshandler onpress_;
     presshandler onrelease_;
     redrawhandler onredraw_;
-    twipmap map_;
     bool presentdue_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include "boardaccessible.h"
 #include "boardwords.h"
 
+#include "drawing/palette.h"
+
 #include "texts/playertexts.h"
 
 #include <QPaintEvent>
@@ -13,10 +15,6 @@
 namespace quarnix {
 
 namespace {
-
-const QColor cursoryellow(255, 255, 0);
-const QColor hintmagenta(255, 0, 255);
-const QColor selectedwhite(255, 255, 255);
 
 // A frame `width` device pixels wide along the inside of `frame`.
 void paintframe(QPainter& painter, const QRect& frame, int width, const QColor& colour) {
@@ -41,17 +39,16 @@ QRect cursorframeat(cell at, double ratio, double fit) {
 } // namespace
 
 cellgrid::cellgrid(const gamestate& state, const screenview& screen, const picturetable& pictures,
-                   QWidget* area)
-    : QWidget(area), state_(state), screen_(screen), pictures_(pictures) {
+                   const twipmap& map, QWidget* area)
+    : QWidget(area), state_(state), screen_(screen), pictures_(pictures), map_(map) {
     setObjectName(QStringLiteral("cells"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setmap({});
+    refit();
 }
 
-void cellgrid::setmap(const twipmap& map) {
-    map_ = map;
-    // From the area's origin, so the surface's device pixels are this widget's too.
+void cellgrid::refit() { // From the area's origin, so the surface's device pixels are this widget's
+                         // too.
     const int far = static_cast<int>(std::ceil(map_.pixels(boardhigh))) + 2;
     setGeometry(0, 0, far, far);
     placemask();
@@ -156,16 +153,16 @@ void cellgrid::paintEvent(QPaintEvent*) {
     const double ratio = painter.deviceTransform().m11();
     painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
     if (cursor) {
-        paintframe(painter, cursorframe(*cursor, ratio), framewidth(), cursoryellow);
+        paintframe(painter, cursorframe(*cursor, ratio), framewidth(), colours::cursoryellow);
         // The selection's thin white outline hugs the yellow frame: a second white frame
         // inside it keeps a selected cell plain to see under the cursor.
         if (isselected(*cursor)) {
-            paintframe(painter, hintframe(*cursor, ratio), framewidth(), selectedwhite);
+            paintframe(painter, hintframe(*cursor, ratio), framewidth(), colours::selectedwhite);
         }
     }
     if (hint) {
         for (const cell at : {hint->from, hint->to}) {
-            paintframe(painter, hintframe(at, ratio), framewidth(), hintmagenta);
+            paintframe(painter, hintframe(at, ratio), framewidth(), colours::hintmagenta);
         }
     }
 }

@@ -20,9 +20,10 @@ namespace quarnix {
 class cellgrid final : public QWidget {
   public:
     // Names the cells of `state` as `pictures` show them, and describes the board by the score
-    // `screen` shows; the grid lies over `area`, origin on origin.
+    // `screen` shows; the grid lies over `area`, origin on origin, and `map` is how twips map to
+    // the area's pixels, as the window holds it.
     cellgrid(const gamestate& state, const screenview& screen, const picturetable& pictures,
-             QWidget* area);
+             const twipmap& map, QWidget* area);
 
     // What the player is shown: the frames are painted again where they change.
     void showcursor(std::optional<cell> at);
@@ -41,8 +42,8 @@ class cellgrid final : public QWidget {
     QString news(cell at) const;
     QString boardnews() const;
 
-    // How twips map to the area's pixels.
-    void setmap(const twipmap& map);
+    // The map changed: the grid is laid out again.
+    void refit();
     const twipmap& map() const { return map_; }
     // A cell's rectangle in the grid's logical pixels.
     QRect cellrect(cell at) const;
@@ -69,7 +70,7 @@ class cellgrid final : public QWidget {
     const gamestate& state_;
     const screenview& screen_;
     const picturetable& pictures_;
-    twipmap map_;
+    const twipmap& map_;
     std::optional<cell> cursor_;
     std::optional<cellswap> hint_;
     std::optional<cell> selected_;

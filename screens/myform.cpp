@@ -4,6 +4,7 @@
 #include "formscore.h"
 #include "readscores.h"
 
+#include "drawing/palette.h"
 #include "health/fatalreport.h"
 #include "rules/newgame.h"
 #include "texts/playertexts.h"
@@ -28,10 +29,6 @@ namespace quarnix {
 
 namespace {
 
-const QColor textgreen(0, 255, 0);
-const QColor framered(255, 0, 0);
-const QColor panelblue(0, 0, 255);
-
 // The client area, and where it opens on the screen, in twips.
 constexpr int clientwidth = 14370;
 constexpr int clientheight = 11925;
@@ -43,13 +40,13 @@ constexpr int clienttop = 3990;
 MyForm::MyForm(randomsource& random, clocksource& clock)
     : pictures_(initpictures()), backdrop_(new backdrop(this, [this](QSize) { scaletowindow(); })),
       area_(new boardarea(
-          canvas_, backdrop_, [this](float x, float y) { player_.mousepress(x, y); },
+          canvas_, map_, backdrop_, [this](float x, float y) { player_.mousepress(x, y); },
           [this](float x, float y) { player_.mouserelease(x, y); }, [this] { redrawboard(); })),
       label1_(new QLabel(area_)), word_(new QLabel(area_)),
       screen_(canvas_, pictures_, *label1_, *this), paced_(state_, screen_, *area_),
       queue_(paced_, *this), game_{state_, paced_, random, clock},
       player_(game_, queue_, paced_, screen_, *label1_),
-      cells_(new cellgrid(state_, screen_, pictures_, area_)) {
+      cells_(new cellgrid(state_, screen_, pictures_, map_, area_)) {
     initgame(state_);
     // The window keeps no table of its own: the high-score window reads the file when it
     // opens. Read here too, a file that cannot be used ends the program before the window
@@ -138,9 +135,9 @@ void MyForm::scaletowindow() {
     }
     buildcontrols();
     screen_.rewordscore();
-    cells()->setmap(map_);
+    cells()->refit();
     const QSize client = twiprect(map_, 0, 0, clientwidth, clientheight).size();
-    area_->place(map_, backdrop_->centred(client));
+    area_->place(backdrop_->centred(client));
 }
 
 // Fits again whenever the area or the pixel ratio of the window's screen changes.
@@ -231,26 +228,26 @@ void MyForm::buildcontrols() {
     area_->setFont(defaultfont(map_)); // the menu bar keeps the system's size
     const QFont plain = area_->font();
     markreadabletext(label1_); // before anything asks for its interface
-    setuplabel(label1_, twiprect(map_, 11400, 1560, 2535, 975), QString(), framered, Qt::black,
-               gamefont(map_, QStringLiteral("Comic Sans MS"), 24));
+    setuplabel(label1_, twiprect(map_, 11400, 1560, 2535, 975), QString(), colours::framered,
+               Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 24));
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setAccessibleName(texts::scorename());
     lowerlikecomicsans(label1_, map_.pixels(1440 + 255 - 1560)); // under Label2
     QLabel* label2 = makelabel(area_, twiprect(map_, 11400, 1440, 1815, 255), texts::scorecaption(),
-                               textgreen, Qt::black, plain);
+                               colours::textgreen, Qt::black, plain);
     label2->setObjectName(QStringLiteral("Label2"));
     using outline = shapewidget::outline;
     auto* shape1 = new shapewidget(area_, map_, {11280, 1200, 2655, 1215},
-                                   outline::roundedrectangle, panelblue, 4);
+                                   outline::roundedrectangle, colours::panelblue, 4);
     shape1->setObjectName(QStringLiteral("Shape1"));
-    auto* shape2 =
-        new shapewidget(area_, map_, {1080, 960, 9855, 10095}, outline::rectangle, framered, 1);
+    auto* shape2 = new shapewidget(area_, map_, {1080, 960, 9855, 10095}, outline::rectangle,
+                                   colours::framered, 1);
     shape2->setObjectName(QStringLiteral("Shape2"));
     auto* shape3 = new shapewidget(area_, map_, {960, 840, 10095, 10335}, outline::roundedrectangle,
-                                   framered, 4);
+                                   colours::framered, 4);
     shape3->setObjectName(QStringLiteral("Shape3"));
-    QLabel* label3 = makelabel(area_, twiprect(map_, 11280, 3000, 2655, 8055), QString(), textgreen,
-                               Qt::black, plain);
+    QLabel* label3 = makelabel(area_, twiprect(map_, 11280, 3000, 2655, 8055), QString(),
+                               colours::textgreen, Qt::black, plain);
     label3->setObjectName(QStringLiteral("Label3"));
     markdecorative(label3); // empty, and never anything else
     controls_ = {label2, shape1, shape2, shape3, label3};
@@ -258,8 +255,8 @@ void MyForm::buildcontrols() {
         control->show(); // made again on a shown window, they would stay hidden
     }
     // In front of the empty label: the word that no move is left, shown only then.
-    setuplabel(word_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nomovesleft(), textgreen,
-               Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 12));
+    setuplabel(word_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nomovesleft(),
+               colours::textgreen, Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 12));
     word_->setObjectName(QStringLiteral("nomoves"));
     word_->setVisible(player_.stuck());
     word_->raise();
