@@ -2,7 +2,11 @@
 // ends the program.
 #pragma once
 
-#include <cstddef>
+// The report's reserve and the reading of Qt's messages, which the game sets up beside the
+// report: included here so that one header serves every caller.
+#include "fatalreserve.h"
+#include "qtmessages.h"
+
 #include <functional>
 #include <string>
 
@@ -38,19 +42,6 @@ void setfatalbox(fatalbox box);
 using filedescriber = std::function<std::string(const std::string& file)>;
 void setfiledescriber(filedescriber describer);
 
-// Keeps a few descriptors and some address space for the report, so that it can show its box
-// when the game has used up the rest. Taken once, when the application object has started the
-// threads its first window needs (see readyfatalreport); reportfatal gives them back.
-void takefatalreserve();
-// Descriptors the reserve holds.
-constexpr int reserveddescriptors = 4;
-// Address space the reserve holds: twice what the box was measured to take at the start, once
-// the desktop bus's thread runs (2 MiB: its fonts, its window and what Qt sets up for them),
-// and half of what one thread's stack takes.
-constexpr std::size_t reservedmemory = std::size_t{4} << 20;
-// Descriptors the game holds at most, the reserve included.
-constexpr long neededdescriptors = 32;
-
 // What the report says when the game has no descriptor left under `limit`.
 std::string descriptorshortage(long limit);
 
@@ -61,14 +52,5 @@ void installterminatehandler();
 // Writes one line to standard error, and gives up rather than wait long for a stream that
 // is not read.
 void writeerrorline(const std::string& line);
-
-// Makes Qt's own fatal messages end the game as calmly: one line on standard error and exit
-// status 1, never an abort with a core dump. A platform that cannot be loaded is named with
-// Qt's reason, or as short of memory; only when no display could be reached does the line ask
-// about DISPLAY, or about WAYLAND_DISPLAY when no Wayland compositor answered. A thread Qt cannot
-// start ends the game the same way, for what waits on that thread would wait for ever: "not enough
-// memory to start a thread" when its stack does not fit. Qt's other messages are passed on as they
-// are. Called before the application object is made.
-void installqtfatalhandler();
 
 } // namespace quarnix
