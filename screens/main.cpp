@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     // The id names the icon too: the installed one, or the game's own copy in its folder, read
     // as calmly as the tile pictures.
     quarnix::seticonafterfirstframe(&form, appid, QStringLiteral("quarnix.png"), quarnix::loadpng);
+    quarnix::afterfirstframe(&form, [&form] { form.startsound(); });
     form.show();
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "drawing/palette.h"
 #include "health/fatalreport.h"
 #include "rules/newgame.h"
+#include "sound/soundloader.h"
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
 #include "windowkit/backdrop.h"
@@ -17,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -37,7 +39,7 @@ constexpr int clienttop = 3990;
 
 } // namespace
 
-MyForm::MyForm(randomsource& random, clocksource& clock)
+MyForm::MyForm(randomsource& random, clocksource& clock, const QString& settingsfile)
     : pictures_(initpictures()), backdrop_(new backdrop(this, [this](QSize) { scaletowindow(); })),
       area_(new boardarea(
           canvas_, map_, backdrop_, [this](float x, float y) { player_.mousepress(x, y); },
@@ -46,7 +48,8 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
       screen_(canvas_, pictures_, *label1_, *this), paced_(state_, screen_, *area_),
       queue_(paced_, *this), game_{state_, paced_, random, clock},
       player_(game_, queue_, paced_, screen_, *label1_),
-      cells_(new cellgrid(state_, screen_, pictures_, map_, area_)) {
+      cells_(new cellgrid(state_, screen_, pictures_, map_, area_)),
+      settings_(playersettings::load(settingsfile)) {
     initgame(state_);
     // The window keeps no table of its own: the high-score window reads the file when it
     // opens. Read here too, a file that cannot be used ends the program before the window
@@ -58,12 +61,8 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     setCentralWidget(backdrop_);
     buildmenus();
 
-    // What the player's side says happened, where it is shown.
-    connect(&player_, &playerside::cursorchanged, cells_, &cellgrid::showcursor);
-    connect(&player_, &playerside::hintchanged, cells_, &cellgrid::showhint);
-    connect(&player_, &playerside::selectionchanged, cells_, &cellgrid::showselection);
-    connect(&player_, &playerside::told, cells_, &cellgrid::tell);
-    connect(&player_, &playerside::stuckchanged, word_, &QLabel::setVisible);
+    sounds_.seton(settings_.sound);
+    listen();
     fittoscreen(); // makes the controls at the fit's scale
     winId();       // the window exists from here on, and with it the screen it is on
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
@@ -189,6 +188,45 @@ void MyForm::followcompositorframes() {
 
 MyForm::~MyForm() = default;
 
+void MyForm::listen() {
+    connect(&player_, &playerside::cursorchanged, cells_, &cellgrid::showcursor);
+    connect(&player_, &playerside::hintchanged, cells_, &cellgrid::showhint);
+    connect(&player_, &playerside::selectionchanged, cells_, &cellgrid::showselection);
+    connect(&player_, &playerside::told, cells_, &cellgrid::tell);
+    connect(&player_, &playerside::stuckchanged, word_, &QLabel::setVisible);
+
+    soundboard* sounds = &sounds_;
+    connect(&player_, &playerside::pressed, this, [sounds](const pressreport& report) {
+        if (report.what == pressoutcome::kind::selected) {
+            sounds->selected(report.cells.back());
+        }
+    });
+    connect(&player_, &playerside::swapstarted, this,
+            [sounds](cellswap pair) { sounds->swapstarted(pair.from, pair.to); });
+    connect(&player_, &playerside::roundcleared, sounds, &soundboard::roundcleared);
+    connect(&player_, &playerside::swappedback, this,
+            [sounds](cellswap pair) { sounds->swappedback(pair.from, pair.to); });
+    connect(&player_, &playerside::warned, this, [sounds] { sounds->warned(); });
+    connect(&player_, &playerside::dealt, sounds, &soundboard::dealt);
+    connect(&player_, &playerside::stuckchanged, this, [sounds](bool stuck) {
+        if (stuck) {
+            sounds->stuck();
+        }
+    });
+    connect(&player_, &playerside::bumped, sounds, &soundboard::bumped);
+    connect(&player_, &playerside::hintchanged, this, [sounds](std::optional<cellswap> hint) {
+        if (hint) {
+            sounds->hinted(hint->from, hint->to);
+        }
+    });
+}
+
+void MyForm::startsound() {
+    sounds_.setoutput(
+        loadsoundplayer(QCoreApplication::applicationDirPath() + QStringLiteral("/quarnixsound.so"),
+                        QDir::currentPath()));
+}
+
 void MyForm::buildmenus() {
     QMenu* gamemenu = menuBar()->addMenu(texts::gamemenu());
     gamemenu->setObjectName(QStringLiteral("Game"));
@@ -199,6 +237,16 @@ void MyForm::buildmenus() {
     QAction* options = gamemenu->addAction(texts::gameoptions());
     options->setObjectName(QStringLiteral("options"));
     options->setEnabled(false);
+    QAction* sound = gamemenu->addAction(texts::soundentry());
+    sound->setObjectName(QStringLiteral("sound"));
+    sound->setCheckable(true);
+    sound->setChecked(settings_.sound);
+    sound->setShortcut(Qt::Key_M);
+    connect(sound, &QAction::toggled, this, [this](bool on) {
+        sounds_.seton(on);
+        settings_.sound = on;
+        settings_.save();
+    });
     QAction* highscores = gamemenu->addAction(texts::viewhighscores());
     highscores->setObjectName(QStringLiteral("highscores"));
     connect(highscores, &QAction::triggered, this,

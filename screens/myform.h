@@ -9,6 +9,8 @@
 #include "drawing/pacedview.h"
 #include "drawing/screenview.h"
 #include "rules/game.h"
+#include "settings/playersettings.h"
+#include "sound/soundboard.h"
 #include "windowkit/twips.h"
 
 #include <QLabel>
@@ -27,8 +29,9 @@ class FormAbout;
 class MyForm final : public QMainWindow {
   public:
     // Loads the pictures' names and the game constants. Every deal draws from `random` and
-    // reads the second from `clock`.
-    MyForm(randomsource& random, clocksource& clock);
+    // reads the second from `clock`. The player's settings are kept in `settingsfile`.
+    MyForm(randomsource& random, clocksource& clock,
+           const QString& settingsfile = playersettings::playerfile());
     ~MyForm() override;
 
     // For tests: the game and its pacing.
@@ -42,8 +45,12 @@ class MyForm final : public QMainWindow {
     const twipmap& map() const { return map_; }
     boardarea* area() const { return area_; }
     cellgrid* cells() const { return cells_; }
+    soundboard& sounds() { return sounds_; }
     formScore* scorewindow() const { return scorewindow_.get(); }
     FormAbout* aboutwindow() const { return aboutwindow_.get(); }
+
+    // Loads the sound player, once the window has shown its first frame.
+    void startsound();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -53,6 +60,8 @@ class MyForm final : public QMainWindow {
 
   private:
     void buildmenus();
+    // What the player's side says happened, to the cells and the word, and to the sounds.
+    void listen();
     void followcompositorframes();
     // Fits the window on its screen: its own place and size where they fit, moved where they
     // only fit elsewhere, everything drawn smaller where they do not. At start, and again
@@ -90,6 +99,8 @@ class MyForm final : public QMainWindow {
     game game_;
     playerside player_;
     cellgrid* cells_;
+    playersettings settings_;
+    soundboard sounds_;
     std::unique_ptr<formScore> scorewindow_;
     std::unique_ptr<FormAbout> aboutwindow_;
     std::vector<QPointer<QWidget>> controls_; // what buildcontrols made, made again on a refit

@@ -203,7 +203,11 @@ void playerside::heard(const boardcue& happened) {
 // top left cell. Later ones move it, and it stops at the board's edges.
 void playerside::movecursor(int drow, int dcolumn) {
     if (cursor_) {
-        showcursor({cursor_->row + drow, cursor_->column + dcolumn});
+        const cell from = *cursor_;
+        showcursor({from.row + drow, from.column + dcolumn});
+        if (cursor_ == from && (drow != 0 || dcolumn != 0)) {
+            emit bumped(from);
+        }
     } else {
         showcursor(selected().value_or(cell{1, 1}));
     }

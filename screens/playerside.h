@@ -76,6 +76,8 @@ class playerside final : public QObject {
 
   signals:
     void cursorchanged(std::optional<quarnix::cell> at);
+    // An arrow that would take the cursor off the board: it stays at `at`.
+    void bumped(quarnix::cell at);
     void hintchanged(std::optional<quarnix::cellswap> hint);
     // The selected cell as the player sees it, once what selected it or let it go has played.
     void selectionchanged(std::optional<quarnix::cell> selected);

@@ -16,8 +16,12 @@ declare -A below=(
   [health]=""
   [windowkit]="texts health"
   [drawing]="tiles rules files texts health windowkit"
-  [screens]="tiles rules files texts health windowkit drawing"
+  [sound]="rules health"
+  [settings]="files health"
+  [soundplugin]="rules files health sound"
+  [screens]="tiles rules files texts health windowkit drawing sound settings"
   [tools/tileart]="tiles"
+  [tools/soundart]="sound"
 )
 bad=0
 for folder in "${!below[@]}"; do

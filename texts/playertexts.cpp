@@ -30,6 +30,9 @@ QString gameoptions() {
 QString viewhighscores() {
     return tr("View High &Scores");
 }
+QString soundentry() {
+    return tr("So&und");
+}
 QString exitgame() {
     return tr("E&xit");
 }

@@ -13,6 +13,7 @@ QString gamemenu();
 QString newgame();
 QString gameoptions();
 QString viewhighscores();
+QString soundentry(); // the switch for every sound, checked while sound is on
 QString exitgame();
 QString helpmenu();
 QString gamehelp();

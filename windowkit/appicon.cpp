@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -43,31 +44,23 @@ QIcon readicon(const QString& name, const QString& fallback, const picturereader
 }
 
 // Waits for the window's first exposure; its frame is painted and sent as that event is
-// handled, and the icon follows in the next turn of the event loop.
+// handled, and what waits for it follows in the next turn of the event loop.
 class firstframewatch final : public QObject {
   public:
-    firstframewatch(QWindow* window, QString name, QString fallback, picturereader read)
-        : QObject(window), name_(std::move(name)), fallback_(std::move(fallback)),
-          read_(std::move(read)) {}
+    firstframewatch(QWindow* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [name = name_, fallback = fallback_, read = read_] {
-                const QIcon icon = readicon(name, fallback, read);
-                if (!icon.isNull()) {
-                    QApplication::setWindowIcon(icon);
-                }
-            });
+            QTimer::singleShot(0, qApp, std::move(then_));
             deleteLater();
         }
         return false;
     }
 
   private:
-    QString name_;
-    QString fallback_;
-    picturereader read_;
+    std::function<void()> then_;
 };
 
 } // namespace
@@ -106,11 +99,20 @@ QStringList themeiconfiles(const QString& name) {
     return {};
 }
 
-void seticonafterfirstframe(QWidget* first, const QString& name, const QString& fallback,
-                            picturereader read) {
+void afterfirstframe(QWidget* first, std::function<void()> then) {
     first->winId(); // the native window, whose exposure is watched
     QWindow* window = first->windowHandle();
-    window->installEventFilter(new firstframewatch(window, name, fallback, std::move(read)));
+    window->installEventFilter(new firstframewatch(window, std::move(then)));
+}
+
+void seticonafterfirstframe(QWidget* first, const QString& name, const QString& fallback,
+                            picturereader read) {
+    afterfirstframe(first, [name, fallback, read = std::move(read)] {
+        const QIcon icon = readicon(name, fallback, read);
+        if (!icon.isNull()) {
+            QApplication::setWindowIcon(icon);
+        }
+    });
 }
 
 } // namespace quarnix

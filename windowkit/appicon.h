@@ -24,6 +24,10 @@ using picturereader =
 // the theme's search paths give first.
 QStringList themeiconfiles(const QString& name);
 
+// Runs `then` just after `first` has shown its first frame, for what the first frame does not
+// need (the icon, the sound player).
+void afterfirstframe(QWidget* first, std::function<void()> then);
+
 // Gives every window the application's icon once `first` has shown its first frame: the icon
 // theme's pictures of `name`, else the picture file `fallback`, each read by `read`. A file
 // that cannot be read is left out, and the first such file is named on standard error; the

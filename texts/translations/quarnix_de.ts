@@ -68,6 +68,10 @@
         <translation>&amp;Highscores anzeigen</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>

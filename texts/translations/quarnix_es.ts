@@ -68,6 +68,10 @@
         <translation>&amp;Ver récords</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>So&amp;nido</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>

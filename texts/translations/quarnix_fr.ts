@@ -68,6 +68,10 @@
         <translation>Voir les meilleurs &amp;scores</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>So&amp;n</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>Vedi migliori &amp;punteggi</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>&amp;Suono</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>ハイスコアを見る(&amp;S)</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>サウンド(&amp;U)</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>

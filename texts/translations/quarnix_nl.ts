@@ -68,6 +68,10 @@
         <translation>&amp;Highscores bekijken</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>&amp;Geluid</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Afsluiten</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>Pokaż najlepsze &amp;wyniki</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>&amp;Dźwięk</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Zakończ</translation>
     </message>

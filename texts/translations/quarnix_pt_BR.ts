@@ -68,6 +68,10 @@
         <translation>Ver &amp;recordes</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>So&amp;m</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Sair</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>Показать &amp;рекорды</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>&amp;Звук</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Выход</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>查看高分榜(&amp;S)</translation>
     </message>
     <message>
+        <source>So&amp;und</source>
+        <translation>声音(&amp;U)</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
