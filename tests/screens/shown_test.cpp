@@ -260,6 +260,29 @@ TEST_F(ShownTest, FramesTextsAndTheMenuBarShowAsAtRatioOne) {
     expectinkshown(shown, bar, barground, darkeron(barground));
 }
 
+// A window made larger and given back its size is painted again whole: it shows pixel for pixel
+// what the deal's presents, each painting only part of it, had left. A round frame's corner
+// painted in part lies where it lies painted whole.
+TEST_F(ShownTest, AWindowGivenBackItsSizeShowsWhatItShowed) {
+    const QImage before = shownof(form);
+    const QSize own = form.size();
+    form.resize(own * 3 / 2);
+    QCoreApplication::processEvents();
+    form.resize(own);
+    const QImage after = shownof(form);
+    ASSERT_EQ(after.size(), before.size());
+    int differ = 0;
+    QPoint first;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y) && differ++ == 0) {
+                first = QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(differ, 0) << "the first at " << first.x() << "," << first.y();
+}
+
 // The window's frame (it has no name).
 QWidget* frameof(const QWidget& window) {
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
