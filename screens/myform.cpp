@@ -67,7 +67,9 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     winId();       // the window exists from here on, and with it the screen it is on
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
         followscreen(display);
-        fittoscreen();
+        // Qt gives the window the size its old device pixels make on the new screen only
+        // after this signal: a fit made now would be undone. It is made once that is done.
+        QMetaObject::invokeMethod(this, &MyForm::fittoscreen, Qt::QueuedConnection);
     });
     followscreen(windowHandle()->screen());
     followcompositorframes();
