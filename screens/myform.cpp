@@ -45,7 +45,7 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
       area_(new boardarea(
           canvas_, backdrop_, [this](float x, float y) { player_.mousepress(x, y); },
           [this](float x, float y) { player_.mouserelease(x, y); }, [this] { redrawboard(); })),
-      label1_(new QLabel(area_)), word_(new QLabel(area_)),
+      label1_(new QLabel(area_)), word_(new QLabel(area_)), undealt_(new QLabel(area_)),
       screen_(canvas_, pictures_, *label1_, *this),
       paced_(state_, screen_, *area_), game_{state_, paced_, random, clock},
       player_(game_, paced_, screen_, *label1_, area_) {
@@ -63,6 +63,7 @@ MyForm::MyForm(randomsource& random, clocksource& clock)
     player_.setartcheck([this](int kind) { return pictures_.shipped(kind); });
     player_.setshowncheck([this] { return isVisible(); });
     player_.onstuckchange([this](bool stuck) { word_->setVisible(stuck); });
+    player_.onundealtaskchange([this](bool asked) { undealt_->setVisible(asked); });
     fittoscreen(); // makes the controls at the fit's scale
     winId();       // the window exists from here on, and with it the screen it is on
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
@@ -265,6 +266,12 @@ void MyForm::buildcontrols() {
     word_->setObjectName(QStringLiteral("nomoves"));
     word_->setVisible(player_.stuck());
     word_->raise();
+    // In the same place, shown only before the first deal: the word that no game is dealt yet.
+    setuplabel(undealt_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nogamedealt(), textgreen,
+               Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 12));
+    undealt_->setObjectName(QStringLiteral("nogame"));
+    undealt_->setVisible(player_.undealtasked());
+    undealt_->raise();
     // In front of all: the cells, for screen readers and the keyboard cursor's frame. They are
     // made once; controls made again at another scale go behind them.
     cells()->raise();

@@ -56,6 +56,13 @@ class playerside {
     bool stuck() const { return stuck_; }
     // Called with whether the board is stuck whenever that changes.
     void onstuckchange(std::function<void(bool)> changed) { stuckchanged_ = std::move(changed); }
+    // Whether H came before the first deal: in place of a hint, the word that no game is dealt
+    // yet shows, until the next press or key.
+    bool undealtasked() const { return undealtasked_; }
+    // Called with whether that word shows whenever that changes.
+    void onundealtaskchange(std::function<void(bool)> changed) {
+        undealtaskchanged_ = std::move(changed);
+    }
 
     // What screen readers ask of the board: the board's description (the score), whether a
     // cell is one of the clicked ones, a cell's name, and what is new at the cursor's cell.
@@ -83,6 +90,7 @@ class playerside {
     void letgo();
     void showhint();
     void clearhint();
+    void setundealtasked(bool asked);
     void tellcursor();
     void tellboard(const QString& news);
 
@@ -97,6 +105,8 @@ class playerside {
     std::optional<cellswap> hint_;
     bool stuck_ = false;
     std::function<void(bool)> stuckchanged_;
+    bool undealtasked_ = false;
+    std::function<void(bool)> undealtaskchanged_;
     std::optional<scoreshown> toldscore_; // the score as screen readers were last told it
     QString news_; // what the cursor's cell tells beside its name, until the cursor moves
     std::function<bool(int)> shippedart_;
