@@ -36,6 +36,25 @@ QRect cursorframeat(cell at, double ratio, double fit) {
     return QRect(QPoint(left + line, top + line), QPoint(right - 1, bottom - 1));
 }
 
+// The frames' width where the cell has room: framepixels, and wider alike as the window grows.
+int widestframe(double fit) {
+    return static_cast<int>(std::lround(cellgrid::framepixels * std::max(1.0, fit)));
+}
+
+// The cursor's frame, the gap and the hint's frame inside it take no more than a quarter of a
+// cell from each side: in a cell of 10 device pixels two frames of 2 and the gap would leave
+// the tile nothing but a pixel or two between them.
+constexpr double frameshare = 0.25;
+
+double framesroom(double ratio, double fit) {
+    return frameshare * devicepixel(cellsize, ratio * fit);
+}
+
+// The gap between the cursor's frame and the hint's, where the cell has room for it.
+int framegap(int width, double ratio, double fit) {
+    return 2 * width + 1 <= framesroom(ratio, fit) ? 1 : 0;
+}
+
 } // namespace
 
 cellgrid::cellgrid(const gamestate& state, const screenview& screen, const picturetable& pictures,
@@ -106,12 +125,14 @@ QString cellgrid::boardnews() const {
     return !cursor_ && !news_.isEmpty() ? news_ : boarddescription(screen_.shownscore());
 }
 
-int cellgrid::framewidth() const {
-    return static_cast<int>(std::lround(framepixels * std::max(1.0, map_.fit())));
+int cellgrid::framewidth(double ratio) const {
+    const int fits = static_cast<int>((framesroom(ratio, map_.fit()) - 1) / 2);
+    return std::clamp(fits, 1, widestframe(map_.fit()));
 }
 
 QRect cellgrid::hintframe(cell at, double ratio) const {
-    const int inside = framewidth() + 1;
+    const int width = framewidth(ratio);
+    const int inside = width + framegap(width, ratio, map_.fit());
     return cursorframe(at, ratio).adjusted(inside, inside, -inside, -inside);
 }
 
@@ -120,8 +141,8 @@ QRect cellgrid::hintframe(cell at, double ratio) const {
 // logical pixels than that.
 void cellgrid::placemask() {
     const double below = std::min(1.0, devicePixelRatioF());
-    const int inset =
-        static_cast<int>(std::ceil((std::ceil(map_.fit() * 2) + 2 * framewidth() + 3) / below));
+    const int inset = static_cast<int>(
+        std::ceil((std::ceil(map_.fit() * 2) + 2 * widestframe(map_.fit()) + 3) / below));
     const auto band = [&](cell at) {
         const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
         return QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset));
@@ -153,16 +174,17 @@ void cellgrid::paintEvent(QPaintEvent*) {
     const double ratio = painter.deviceTransform().m11();
     painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
     if (cursor) {
-        paintframe(painter, cursorframe(*cursor, ratio), framewidth(), colours::cursoryellow);
+        paintframe(painter, cursorframe(*cursor, ratio), framewidth(ratio), colours::cursoryellow);
         // The selection's thin white outline hugs the yellow frame: a second white frame
         // inside it keeps a selected cell plain to see under the cursor.
         if (isselected(*cursor)) {
-            paintframe(painter, hintframe(*cursor, ratio), framewidth(), colours::selectedwhite);
+            paintframe(painter, hintframe(*cursor, ratio), framewidth(ratio),
+                       colours::selectedwhite);
         }
     }
     if (hint) {
         for (const cell at : {hint->from, hint->to}) {
-            paintframe(painter, hintframe(at, ratio), framewidth(), colours::hintmagenta);
+            paintframe(painter, hintframe(at, ratio), framewidth(ratio), colours::hintmagenta);
         }
     }
 }

@@ -51,13 +51,15 @@ class cellgrid final : public QWidget {
     // device pixels to a logical pixel: framewidth() device pixels wide in yellow, just inside the
     // cell's edge, inside any white or blue outline on its border.
     QRect cursorframe(cell at, double ratio) const;
-    // A hinted cell's frame, in magenta just inside where the cursor's would be; a selected
-    // cell under the cursor shows a white one there.
+    // A hinted cell's frame, in magenta just inside where the cursor's would be (a pixel apart
+    // where the cell has room for it); a selected cell under the cursor shows a white one there.
     QRect hintframe(cell at, double ratio) const;
 
     static constexpr int framepixels = 2;
-    // The frames' width in device pixels: framepixels, and wider alike as the window grows.
-    int framewidth() const;
+    // The frames' width in device pixels at `ratio`: framepixels, and wider alike as the window
+    // grows; in cells so small that the cursor's and the hint's frames would take more than a
+    // quarter of the cell from each side, narrower, down to one pixel.
+    int framewidth(double ratio) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

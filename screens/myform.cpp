@@ -44,7 +44,7 @@ MyForm::MyForm(randomsource& random, clocksource& clock, const QString& settings
       area_(new boardarea(
           canvas_, map_, backdrop_, [this](float x, float y) { player_.mousepress(x, y); },
           [this](float x, float y) { player_.mouserelease(x, y); }, [this] { redrawboard(); })),
-      label1_(new QLabel(area_)), word_(new QLabel(area_)),
+      label1_(new QLabel(area_)), word_(new QLabel(area_)), undealt_(new QLabel(area_)),
       screen_(canvas_, pictures_, *label1_, *this), paced_(state_, screen_, *area_),
       queue_(paced_, *this), game_{state_, paced_, random, clock},
       player_(game_, queue_, paced_, screen_, *label1_),
@@ -67,7 +67,9 @@ MyForm::MyForm(randomsource& random, clocksource& clock, const QString& settings
     winId();       // the window exists from here on, and with it the screen it is on
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
         followscreen(display);
-        fittoscreen();
+        // Qt gives the window the size its old device pixels make on the new screen only
+        // after this signal: a fit made now would be undone. It is made once that is done.
+        QMetaObject::invokeMethod(this, &MyForm::fittoscreen, Qt::QueuedConnection);
     });
     followscreen(windowHandle()->screen());
     followcompositorframes();
@@ -194,6 +196,7 @@ void MyForm::listen() {
     connect(&player_, &playerside::selectionchanged, cells_, &cellgrid::showselection);
     connect(&player_, &playerside::told, cells_, &cellgrid::tell);
     connect(&player_, &playerside::stuckchanged, word_, &QLabel::setVisible);
+    connect(&player_, &playerside::undealtaskchanged, undealt_, &QLabel::setVisible);
 
     soundboard* sounds = &sounds_;
     connect(&player_, &playerside::pressed, this, [sounds](const pressreport& report) {
@@ -308,6 +311,12 @@ void MyForm::buildcontrols() {
     word_->setObjectName(QStringLiteral("nomoves"));
     word_->setVisible(player_.stuck());
     word_->raise();
+    // In the same place, shown only before the first deal: the word that no game is dealt yet.
+    setuplabel(undealt_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nogamedealt(),
+               colours::textgreen, Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 12));
+    undealt_->setObjectName(QStringLiteral("nogame"));
+    undealt_->setVisible(player_.undealtasked());
+    undealt_->raise();
     // In front of all: the cells, for screen readers and the keyboard cursor's frame. They are
     // made once; controls made again at another scale go behind them.
     cells()->raise();

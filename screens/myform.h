@@ -92,7 +92,8 @@ class MyForm final : public QMainWindow {
     backdrop* backdrop_; // the client area lies centred on it
     boardarea* area_;
     QLabel* label1_;
-    QLabel* word_; // that no move is left
+    QLabel* word_;    // that no move is left
+    QLabel* undealt_; // that no game is dealt yet, for a hint asked before the first deal
     screenview screen_;
     pacedview paced_;
     commandqueue queue_;

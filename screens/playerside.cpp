@@ -236,6 +236,14 @@ void playerside::letgo() {
 
 // The first legal move the move finder sees: both its cells marked, the cursor on the first.
 void playerside::showhint() {
+    // Before the first deal every cell is empty, and the move finder takes a line of empty
+    // cells for a run (as the rules do: two of them swapped still score). A hint there helps
+    // nobody.
+    if (!screen_.shownscore()) {
+        setundealtasked(true);
+        tellboard(texts::nogamedealt());
+        return;
+    }
     hint_ = findmove(game_.state.board);
     if (!hint_) {
         tellboard(texts::nomovesleft());
@@ -252,6 +260,14 @@ void playerside::clearhint() {
     if (hint_) {
         hint_.reset();
         emit hintchanged(hint_);
+    }
+    setundealtasked(false);
+}
+
+void playerside::setundealtasked(bool asked) {
+    if (asked != undealtasked_) {
+        undealtasked_ = asked;
+        emit undealtaskchanged(asked);
     }
 }
 

@@ -71,6 +71,9 @@ class playerside final : public QObject {
     std::optional<cellswap> hint() const { return hint_; }
     // Whether the board, as it has settled, holds no legal move: the word that says so shows.
     bool stuck() const { return stuck_; }
+    // Whether H came before the first deal: in place of a hint, the word that no game is dealt
+    // yet shows, until the next press or key.
+    bool undealtasked() const { return undealtasked_; }
     // The board's description for screen readers: the score, or that no game is dealt yet.
     QString description() const;
 
@@ -92,6 +95,8 @@ class playerside final : public QObject {
     void dealt();
     // Whether the settled board holds no legal move, whenever that changes.
     void stuckchanged(bool stuck);
+    // Whether the word that no game is dealt yet shows, whenever that changes.
+    void undealtaskchanged(bool asked);
     // What screen readers are told: `news` with the cursor's cell, or with the board where
     // there is no cursor; no news reads the cursor's cell again.
     void told(const QString& news);
@@ -108,6 +113,7 @@ class playerside final : public QObject {
     void letgo();
     void showhint();
     void clearhint();
+    void setundealtasked(bool asked);
     void tellboard(const QString& news);
     std::optional<cell> selected() const;
 
@@ -119,6 +125,7 @@ class playerside final : public QObject {
     std::optional<cell> dragfrom_; // the cell a press selected, while its button is held
     std::optional<cellswap> hint_;
     bool stuck_ = false;
+    bool undealtasked_ = false;
     std::optional<scoreshown> toldscore_; // the score as screen readers were last told it
 };
 

@@ -9,8 +9,8 @@
 #include "health/fatalreport.h"
 #include "sound/soundout.h"
 
-#include <QCoreApplication>
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QThread>

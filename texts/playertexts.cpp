@@ -143,6 +143,9 @@ QString hintspeech(int row, int column, int torow, int tocolumn) {
 QString nomovesleft() {
     return tr("No moves left. Press F2 for a new game.");
 }
+QString nogamedealt() {
+    return tr("No game dealt yet. Press F2 for a new game.");
+}
 
 QString notadjacentwarning() {
     return tr("Must be ajacent!!!");

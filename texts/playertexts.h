@@ -60,6 +60,8 @@ QString swappedbackspeech();
 QString hintspeech(int row, int column, int torow, int tocolumn);
 // Said and shown when the board holds no legal move.
 QString nomovesleft();
+// Said and shown, in place of a hint, when H is pressed before the first deal.
+QString nogamedealt();
 
 // The warnings for a pair of clicks that are not neighbours, and their title.
 QString notadjacentwarning();

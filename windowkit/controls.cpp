@@ -131,8 +131,12 @@ void shapewidget::paintEvent(QPaintEvent*) {
     const QPointF origin = todevice.map(QPointF(0, 0));
     painter.scale(1 / ratio, 1 / ratio);
     const int line = std::max(1, static_cast<int>(std::lround(border_ * ratio)));
-    const auto devicex = [&](double x) { return std::round(origin.x() + x * ratio) - origin.x(); };
-    const auto devicey = [&](double y) { return std::round(origin.y() + y * ratio) - origin.y(); };
+    // Halves rounded up whatever the sign: painted in part, into a picture that starts below
+    // its top, the widget's origin is negative there, and std::round would take an edge half a
+    // pixel away one pixel higher than a whole paint does.
+    const auto onpixel = [](double at) { return std::floor(at + 0.5); };
+    const auto devicex = [&](double x) { return onpixel(origin.x() + x * ratio) - origin.x(); };
+    const auto devicey = [&](double y) { return onpixel(origin.y() + y * ratio) - origin.y(); };
     const double left = devicex(shape_.left()), top = devicey(shape_.top());
     const double right = devicex(shape_.right()), bottom = devicey(shape_.bottom());
     // The band of each edge: line / 2 outside the shape's edge, the rest inside.

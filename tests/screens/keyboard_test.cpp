@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -179,6 +180,53 @@ TEST_F(KeyboardTest, KeysDuringAPlaybackHurryItAndActInOrder) {
     EXPECT_EQ(cursor(), left);
     EXPECT_TRUE(state().selection.first.isset());
     EXPECT_EQ(cellof(state().selection.first.x), left.column);
+}
+
+// Before the first deal every cell is empty, and the move finder would take two of them for a
+// move: H frames nothing and says that no game is dealt yet, to screen readers and beside the
+// board where the hint's cells are not hidden, until the next key. Dealt, the board has hints.
+TEST_F(KeyboardTest, AHintBeforeTheFirstDealSaysThatNoGameIsDealt) {
+    accessibility()->setActive(true);
+    QAccessible::installUpdateHandler(listen);
+    const QString nogame = QStringLiteral("No game dealt yet. Press F2 for a new game.");
+    const QLabel* word = form.findChild<QLabel*>("nogame");
+    ASSERT_NE(word, nullptr);
+    EXPECT_FALSE(word->isVisible());
+    heard().clear();
+    key(Qt::Key_H);
+    EXPECT_EQ(form.player().hint(), std::nullopt);
+    EXPECT_EQ(cursor(), std::nullopt);
+    ASSERT_FALSE(heard().empty());
+    EXPECT_EQ(heard().back().event, QAccessible::Focus);
+    EXPECT_EQ(heard().back().description.toStdString(), nogame.toStdString());
+
+    QImage shown(form.area()->size(), QImage::Format_RGB32);
+    form.area()->render(&shown);
+    const QRect board = form.cells()->cellrect({1, 1}).united(form.cells()->cellrect({8, 8}));
+    int framed = 0, lettered = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            framed += board.contains(x, y) &&
+                      (pixel == QColor(255, 255, 0) || pixel == QColor(255, 0, 255));
+            lettered += word->geometry().contains(x, y) && pixel.green() > 128 &&
+                        pixel.red() + pixel.blue() == 0;
+        }
+    }
+    EXPECT_EQ(framed, 0) << "pixels of a frame on the board";
+    EXPECT_TRUE(word->isVisible());
+    EXPECT_EQ(word->text(), nogame);
+    EXPECT_GT(lettered, 100) << "green pixels of the word";
+    EXPECT_FALSE(word->geometry().intersects(board));
+
+    key(Qt::Key_Down); // the next key takes the word away
+    EXPECT_FALSE(word->isVisible());
+    key(Qt::Key_F2);
+    key(Qt::Key_H);
+    EXPECT_TRUE(form.player().hint());
+    EXPECT_FALSE(word->isVisible());
+    QAccessible::installUpdateHandler(nullptr);
+    accessibility()->setActive(false);
 }
 
 // The board as screen readers find it: a table of 64 cells named by place and content, the

@@ -194,7 +194,7 @@ TEST_F(ShownTest, TheHintAndTheCursorShowWhole) {
     const QImage shown = shownof(form);
     const double ratio = shown.devicePixelRatio();
     const QPoint origin = onscreen(*form.area(), {}, ratio).topLeft().toPoint();
-    const int width = form.cells()->framewidth();
+    const int width = form.cells()->framewidth(ratio);
     // How many pixels of `colour` the frame `width` wide inside `frame` has on the screen.
     const auto framecount = [&](const QRect& frame, QColor colour) {
         int count = 0;
@@ -218,6 +218,69 @@ TEST_F(ShownTest, TheHintAndTheCursorShowWhole) {
     }
     const QRect cursor = form.cells()->cursorframe(hint->from, ratio);
     EXPECT_EQ(framecount(cursor, QColor(255, 255, 0)), whole(cursor));
+}
+
+// Inside the frames a marked cell still shows enough of its tile to tell its kind, at every
+// ratio: read as the end-to-end board reader reads a cell, by its pixels there, it is its own
+// kind's picture and no other's. The frames leave at least two fifths of the cell to it.
+TEST_F(ShownTest, ATileShowsInsideTheFramesOfItsCell) {
+    picturetable pictures(initpictures());
+    const gamestate& state = form.currentgame().state;
+    // The cell's kind as its pixels inside the innermost frame tell it: 0 where no picture or
+    // more than one matches.
+    const auto kindshown = [&](const QImage& shown, cell at) {
+        const double ratio = shown.devicePixelRatio();
+        const double scale = ratio * form.map().fit();
+        const QPoint origin = onscreen(*form.area(), {}, ratio).topLeft().toPoint();
+        const QPoint corner(devicepixel(at.column * cellsize, scale),
+                            devicepixel(at.row * cellsize, scale));
+        const int width = form.cells()->framewidth(ratio);
+        const QRect inside =
+            form.cells()->hintframe(at, ratio).adjusted(width, width, -width, -width);
+        const int cell = devicepixel(cellsize, scale);
+        EXPECT_GE(5 * std::min(inside.width(), inside.height()), 2 * cell)
+            << "inside the frames " << inside.width() << "x" << inside.height() << " of " << cell;
+        // Whether the picture of `kind` has the pixels of `image` inside the frames.
+        const auto matches = [&](int kind, const QImage& image, QPoint offset) {
+            const QImage& picture = pictures.picture(kind, scale);
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    if ((image.pixel(QPoint(x, y) + offset) & 0xffffff) !=
+                        (picture.pixel(QPoint(x, y) - corner) & 0xffffff)) {
+                        return false;
+                    }
+                }
+            }
+            return !inside.isEmpty();
+        };
+        // Whichever tile the cell holds: no two pictures are alike there.
+        for (int kind = 1; kind <= tilekinds; ++kind) {
+            for (int other = kind + 1; other <= tilekinds; ++other) {
+                EXPECT_FALSE(matches(other, pictures.picture(kind, scale), -corner))
+                    << "kinds " << kind << " and " << other << " alike inside the frames";
+            }
+        }
+        int told = 0;
+        for (int kind = 1; kind <= tilekinds; ++kind) {
+            if (matches(kind, shown, origin)) {
+                told = told == 0 ? kind : -1;
+            }
+        }
+        return std::max(told, 0);
+    };
+    QTest::keyClick(&form, Qt::Key_H); // the hint, and the cursor on its first cell
+    const std::optional<cellswap> hint = form.player().hint();
+    ASSERT_TRUE(hint);
+    QImage shown = shownof(form);
+    for (const cell at : {hint->from, hint->to}) {
+        EXPECT_EQ(kindshown(shown, at), state.board(at.row, at.column))
+            << "hinted at " << at.row << "," << at.column << ", ratio " << shown.devicePixelRatio();
+    }
+    QTest::keyClick(&form, Qt::Key_Space); // selected under the cursor: white inside yellow
+    ASSERT_TRUE(form.cells()->isselected(hint->from));
+    shown = shownof(form);
+    EXPECT_EQ(kindshown(shown, hint->from), state.board(hint->from.row, hint->from.column))
+        << "selected, ratio " << shown.devicePixelRatio();
 }
 
 // The frames round the board and the score panel, the caption, the score and the menu bar's
@@ -258,6 +321,29 @@ TEST_F(ShownTest, FramesTextsAndTheMenuBarShowAsAtRatioOne) {
     QMenuBar& bar = *form.menuBar();
     const QColor barground = bar.palette().color(QPalette::Window);
     expectinkshown(shown, bar, barground, darkeron(barground));
+}
+
+// A window made larger and given back its size is painted again whole: it shows pixel for pixel
+// what the deal's presents, each painting only part of it, had left. A round frame's corner
+// painted in part lies where it lies painted whole.
+TEST_F(ShownTest, AWindowGivenBackItsSizeShowsWhatItShowed) {
+    const QImage before = shownof(form);
+    const QSize own = form.size();
+    form.resize(own * 3 / 2);
+    QCoreApplication::processEvents();
+    form.resize(own);
+    const QImage after = shownof(form);
+    ASSERT_EQ(after.size(), before.size());
+    int differ = 0;
+    QPoint first;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y) && differ++ == 0) {
+                first = QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(differ, 0) << "the first at " << first.x() << "," << first.y();
 }
 
 // The window's frame (it has no name).

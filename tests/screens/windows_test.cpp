@@ -88,6 +88,7 @@ TEST_F(WindowsTest, HasTheMenusWithTheirKeysAndStates) {
     const entry entries[] = {
         {"newgame", "New Game", true},
         {"options", "Game &Options", false},
+        {"sound", "So&und", true},
         {"highscores", "View High &Scores", true},
         {"exit", "E&xit", true},
         {"GameHelp", "Game Help", true},
@@ -100,8 +101,12 @@ TEST_F(WindowsTest, HasTheMenusWithTheirKeysAndStates) {
         EXPECT_EQ(a->isEnabled(), e.enabled) << e.name;
     }
     EXPECT_EQ(action("newgame")->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(menus[0]->menu()->actions(), (QList<QAction*>{action("newgame"), action("options"),
-                                                            action("highscores"), action("exit")}));
+    EXPECT_EQ(action("sound")->shortcut(), QKeySequence(Qt::Key_M));
+    EXPECT_TRUE(action("sound")->isCheckable());
+    EXPECT_TRUE(action("sound")->isChecked()); // on, where no setting says otherwise
+    EXPECT_EQ(menus[0]->menu()->actions(),
+              (QList<QAction*>{action("newgame"), action("options"), action("sound"),
+                               action("highscores"), action("exit")}));
 }
 
 TEST_F(WindowsTest, F2AndTheMenuEntryDealASettledBoard) {

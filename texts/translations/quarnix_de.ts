@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>Keine Züge mehr. Drück F2 für ein neues Spiel.</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>Noch nichts ausgeteilt. Drück F2 für ein neues Spiel.</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>No quedan jugadas. Pulsa F2 para una partida nueva.</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>Aún no se ha repartido nada. Pulsa F2 para una partida nueva.</translation>
+    </message>
 </context>
 </TS>

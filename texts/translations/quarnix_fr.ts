@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>Plus aucun coup. Appuie sur F2 pour une nouvelle partie.</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>Rien n&apos;est encore distribué. Appuie sur F2 pour une nouvelle partie.</translation>
+    </message>
 </context>
 </TS>

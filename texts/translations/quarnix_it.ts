@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>Mosse finite. Premi F2 per una nuova partita.</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>Ancora niente distribuito. Premi F2 per una nuova partita.</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>手詰まり！ F2 で新しいゲームへ。</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>まだ何も配られていません。F2 で新しいゲームへ。</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>Geen zetten meer. Druk op F2 voor een nieuw spel.</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>Nog niets gedeeld. Druk op F2 voor een nieuw spel.</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>Brak ruchów. Naciśnij F2, aby zacząć nową grę.</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>Jeszcze nic nie rozdano. Naciśnij F2, aby zacząć nową grę.</translation>
+    </message>
 </context>
 </TS>

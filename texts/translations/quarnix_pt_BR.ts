@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>Acabaram as jogadas. Aperte F2 para um novo jogo.</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>Nada distribuído ainda. Aperte F2 para um novo jogo.</translation>
+    </message>
 </context>
 </TS>

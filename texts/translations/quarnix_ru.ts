@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>Ходов больше нет. Нажми F2 для новой игры.</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>Ещё ничего не сдано. Нажми F2 для новой игры.</translation>
+    </message>
 </context>
 </TS>

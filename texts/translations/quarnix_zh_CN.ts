@@ -175,5 +175,9 @@
         <source>No moves left. Press F2 for a new game.</source>
         <translation>无路可走了！按 F2 开始新游戏。</translation>
     </message>
+    <message>
+        <source>No game dealt yet. Press F2 for a new game.</source>
+        <translation>还没开局。按 F2 开始新游戏。</translation>
+    </message>
 </context>
 </TS>
