@@ -23,14 +23,14 @@ int columnof(const std::vector<cell>& cells) {
 
 } // namespace
 
-soundboard::soundboard(std::function<clock::time_point()> now,
-                       std::function<void(std::chrono::milliseconds, std::function<void()>)> later)
-    : now_(std::move(now)), later_(std::move(later)) {
-    if (!later_) {
-        later_ = [this](std::chrono::milliseconds pause, std::function<void()> then) {
-            QTimer::singleShot(pause, this, std::move(then));
-        };
-    }
+soundboard::soundboard()
+    : now_(clock::now), later_([this](std::chrono::milliseconds pause, std::function<void()> then) {
+          QTimer::singleShot(pause, this, std::move(then));
+      }) {}
+
+void soundboard::settiming(std::function<clock::time_point()> now, pauser later) {
+    now_ = std::move(now);
+    later_ = std::move(later);
 }
 
 void soundboard::selected(cell at) {

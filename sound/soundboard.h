@@ -26,11 +26,11 @@ class soundboard final : public QObject {
     // How long after a hint's first cell its second is heard.
     static constexpr std::chrono::milliseconds hintpause{110};
 
+    using pauser = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
+    soundboard();
     // `now` is the clock the gaps are kept by; `later` runs what it is given after a pause of
-    // the length it is given (a timer, or a test's own).
-    explicit soundboard(
-        std::function<clock::time_point()> now = clock::now,
-        std::function<void(std::chrono::milliseconds, std::function<void()>)> later = {});
+    // the length it is given. The steady clock and a timer, unless a test gives its own.
+    void settiming(std::function<clock::time_point()> now, pauser later);
 
     // Where sounds go; with none (before the player is loaded, or where it cannot be), none
     // plays.
@@ -53,7 +53,7 @@ class soundboard final : public QObject {
     void play(sounds::sound what, int column, int round = 0);
 
     std::function<clock::time_point()> now_;
-    std::function<void(std::chrono::milliseconds, std::function<void()>)> later_;
+    pauser later_;
     soundout* out_ = nullptr;
     bool on_ = true;
     std::array<clock::time_point, 9> laststart_{};

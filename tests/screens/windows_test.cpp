@@ -86,12 +86,9 @@ TEST_F(WindowsTest, HasTheMenusWithTheirKeysAndStates) {
         bool enabled;
     };
     const entry entries[] = {
-        {"newgame", "New Game", true},
-        {"options", "Game &Options", false},
-        {"sound", "So&und", true},
-        {"highscores", "View High &Scores", true},
-        {"exit", "E&xit", true},
-        {"GameHelp", "Game Help", true},
+        {"newgame", "New Game", true}, {"options", "Game &Options", false},
+        {"sound", "So&und", true},     {"highscores", "View High &Scores", true},
+        {"exit", "E&xit", true},       {"GameHelp", "Game Help", true},
         {"About", "About", true},
     };
     for (const entry& e : entries) {
