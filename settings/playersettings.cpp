@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 
 namespace quarnix {
@@ -53,17 +54,21 @@ playersettings playersettings::load(const QString& file) {
         settings.writable_ = false;
         return settings;
     }
+    // QSettings takes almost any text for keys and values: the file is the game's own only if
+    // it holds the game's keys alone, with the values the game writes.
     QSettings stored(file, QSettings::IniFormat);
-    const QVariant sound = stored.value(QStringLiteral("sound"), true);
+    const QStringList keys = stored.allKeys();
+    const QString sound = stored.value(QStringLiteral("sound"), QStringLiteral("true")).toString();
     if (stored.status() != QSettings::NoError ||
-        (sound.typeId() == QMetaType::QString && sound.toString() != QLatin1String("true") &&
-         sound.toString() != QLatin1String("false"))) {
+        std::any_of(keys.begin(), keys.end(),
+                    [](const QString& key) { return key != QLatin1String("sound"); }) ||
+        (sound != QLatin1String("true") && sound != QLatin1String("false"))) {
         tell(file, "does not hold the game's settings; the settings are the game's own until it "
                    "is put right");
         settings.writable_ = false;
         return settings;
     }
-    settings.sound = sound.toBool();
+    settings.sound = sound == QLatin1String("true");
     return settings;
 }
 
