@@ -11,7 +11,14 @@
 namespace quarnix {
 
 // The player of the sounds under `gamefolder`, from the plugin `plugin`; none if it cannot be
-// loaded. The player lives as long as the program: it is never unloaded.
+// loaded, or if no sound server is to be found (nothing then would be heard, and Qt's
+// multimedia library and what it brings cost a few megabytes). The player lives as long as
+// the program: it is never unloaded.
 soundout* loadsoundplayer(const QString& plugin, const QString& gamefolder);
+
+// Where the sound server's socket is to be found, as its clients look for it: PULSE_SERVER,
+// else "pulse/native" in the runtime folder (PulseAudio's, or PipeWire's stand-in for it).
+// Empty when there is none to be seen.
+QString soundserver();
 
 } // namespace quarnix
