@@ -126,9 +126,9 @@ void pacedview::play() {
         nextframe();
         // The first frame shows as soon as the event loop is free again.
         QMetaObject::invokeMethod(this, &pacedview::tick, Qt::QueuedConnection);
-        return;
+    } else if (frametime_.count() == 0) {
+        screen_.present(); // what was drawn as it came, at no pace
     }
-    screen_.present(); // what was drawn as it came, at no pace
 }
 
 pacedview::clock::duration pacedview::playbacklength(long frames, clock::duration base) {

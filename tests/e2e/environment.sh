@@ -180,12 +180,12 @@ for entry in "${cases[@]}"; do
   [ "$status" = "$expected" ] || fail "$name: exit status $status, not $expected; stderr: $(cat "$(errors)")"
   if [ "$line" != - ]; then
     grep -Eq "$line" "$(errors)" || fail "$name: the report was: $(cat "$(errors)")"
-    [ "$(grep -c '^Quarnix:' "$(errors)")" = 1 ] || fail "$name: not one report line: $(cat "$(errors)")"
+    [ "$(reports "$(errors)" | grep -c .)" = 1 ] || fail "$name: not one report line: $(cat "$(errors)")"
   fi
   [ -z "$(find "$work" -name 'core*')" ] || fail "$name: a core file was left"
   [ "$(snapshot)" = "$before" ] || fail "$name: files changed"
   [ "$took" -lt 60000 ] || fail "$name: took $took ms"
-  echo "ok: $name: status $status, box $box, $took ms${line:+, $(grep '^Quarnix:' "$(errors)" || echo 'no line to see')}"
+  echo "ok: $name: status $status, box $box, $took ms${line:+, $(reports "$(errors)" | grep . || echo 'no line to see')}"
 done
 
 # Address space limited as far as the game has started and played in before (150000 KiB, the
@@ -207,7 +207,9 @@ for limit in 150000 250000; do
   ended "ulimit -v $limit"
   took=$(($(ms) - since))
   [ "$status" = 0 ] || fail "ulimit -v $limit: exit status $status; stderr: $(cat "$(errors)")"
-  if grep -E '^Quarnix:|Thread creation' "$(errors)"; then fail "ulimit -v $limit: $(cat "$(errors)")"; fi
+  if reports "$(errors)" | grep . || grep 'Thread creation' "$(errors)"; then
+    fail "ulimit -v $limit: $(cat "$(errors)")"
+  fi
   [ -z "$(find "$work" -name 'core*')" ] || fail "ulimit -v $limit: a core file was left"
   [ "$(snapshot)" = "$before" ] || fail "ulimit -v $limit: files changed"
   [ "$took" -lt 60000 ] || fail "ulimit -v $limit: took $took ms"

@@ -195,12 +195,12 @@ for entry in \
   wait "$pid" || status=$?
   took=$(( $(ms) - since ))
   [ $status -eq 0 ] || fail "$name: exit status $status; stderr: $(cat "$(errors)")"
-  [ "$(grep -c '^Quarnix:' "$(errors)")" = 1 ] && grep -q "^Quarnix: .*$said" "$(errors)" ||
+  [ "$(reports "$(errors)" | grep -c .)" = 1 ] && reports "$(errors)" | grep -q "^Quarnix: .*$said" ||
     fail "$name: the line was not one naming the file: $(cat "$(errors)")"
   [ -z "$(find "$work" -name 'core*')" ] || fail "$name: a core file was left"
   checkunchanged "$before" "$name"
   [ "$took" -lt 60000 ] || fail "$name: took $took ms"
-  echo "ok: $name, $setting: played on, closed with status 0 after $took ms; $(grep '^Quarnix:' "$(errors)")"
+  echo "ok: $name, $setting: played on, closed with status 0 after $took ms; $(reports "$(errors)")"
 done
 
 echo "-- score.txt turned into a named pipe while the game runs"
@@ -227,7 +227,7 @@ for display in none :4321; do
   [ "$(grep -c '^Quarnix: no display could be opened' "$(errors)")" = 1 ] ||
     fail "no display ($display): standard error was: $(cat "$(errors)")"
   [ -z "$(find "$work" -name 'core*')" ] || fail "no display ($display): a core file was left"
-  echo "ok: no display ($display): $(grep '^Quarnix:' "$(errors)")"
+  echo "ok: no display ($display): $(reports "$(errors)")"
 done
 
 echo "-- High Scores chosen during a long move"
@@ -275,7 +275,7 @@ before=$(look $client)
 since=$(ms)
 xdotool key F2
 settlescreen "$before" $client || fail "the board did not settle after F2"
-if grep -v XDG_RUNTIME_DIR "$(errors)" | grep -q .; then fail "padded picture: $(cat "$(errors)")"; fi
+if grep -v XDG_RUNTIME_DIR "$(errors)" | grep -v '^Quarnix: no sound: no sound server' | grep -q .; then fail "padded picture: $(cat "$(errors)")"; fi
 kill -0 "$gamepid" || fail "the game ended with a padded picture"
 echo "ok: 1 GB picture with a whole picture at its start: dealt and still after $(( $(ms) - since )) ms, resident $(( $(awk '/VmHWM/ {print $2}' "/proc/$gamepid/status") / 1024 )) MB at most"
 stop

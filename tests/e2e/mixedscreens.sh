@@ -129,6 +129,6 @@ for pair in "0.5 2" "1 2" "2 1"; do
   status=0
   wait "$pid" || status=$?
   [ "$status" = 0 ] || fail "exit status $status"
-  if grep '^Quarnix:' "$work/stderr"; then fail "the game reported a fault"; fi
+  if reports "$work/stderr" | grep .; then fail "the game reported a fault"; fi
 done
 echo "mixedscreens: all steps passed"

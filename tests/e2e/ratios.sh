@@ -93,7 +93,7 @@ for factor in 0.75 0.5 0.25; do
   wait "$pid" || status=$?
   took=$(($(ms) - since))
   [ "$status" = 0 ] || fail "exit status $status"
-  if grep '^Quarnix:' "$work/stderr"; then fail "the game reported a fault"; fi
+  if reports "$work/stderr" | grep .; then fail "the game reported a fault"; fi
   [ -z "$(find "$work" -name 'core*')" ] || fail "a core file was left"
   [ "$took" -lt 30000 ] || fail "took $took ms"
   echo "   closed with status 0 after $took ms"

@@ -12,6 +12,8 @@
 #                                          after it reach that window
 #   windowgeometry <window>                its x y width height on the screen
 #   look / settle ...                       xhelper's screen fingerprints (needs $tools)
+#   reports <stderr file>                  the game's report lines in it: its "Quarnix:" lines
+#                                          but the one that says it plays without sound
 # The server picks its own display number, so runs side by side never share one. It never
 # resets: a server that resets when its last client leaves refuses a client that is still
 # connecting at that moment.
@@ -33,6 +35,10 @@ startxserver() {
   export DISPLAY=":$(head -1 "$numberfile")"
   export QT_QPA_PLATFORM=xcb
   rm -f "$numberfile"
+  # The player's settings (the sound switch a stray M toggles) go to a folder of the run's
+  # own, never the player's.
+  XDG_CONFIG_HOME=$(mktemp -d)
+  export XDG_CONFIG_HOME
 }
 
 startopenbox() {
@@ -106,4 +112,10 @@ settlescreen() {
   shift
   local area=(${@:-$screenarea})
   "$tools/xhelper" settle "${area[@]}" 400 30000 $before >/dev/null
+}
+
+# The lines a game wrote to report something wrong, from its standard error: a run without a
+# sound server (as the tests' are) says so too, and costs only the sound.
+reports() {
+  grep '^Quarnix:' "$1" | grep -v '^Quarnix: no sound: no sound server is running' || true
 }
