@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QThreadPool>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -63,5 +65,12 @@ int main(int argc, char** argv) {
     quarnix::seticonafterfirstframe(&form, appid, QStringLiteral("quarnix.png"), quarnix::loadpng);
     quarnix::afterfirstframe(&form, [&form] { form.startsound(); });
     form.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (!form.stopsound()) {
+        // A sound server that never answered holds Qt's multimedia library, whose exit handlers
+        // would wait for it: the game ends without them.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

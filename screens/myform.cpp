@@ -224,6 +224,12 @@ void MyForm::listen() {
     });
 }
 
+bool MyForm::stopsound() {
+    soundout* player = sounds_.output();
+    sounds_.setoutput(nullptr);
+    return player == nullptr || player->stop();
+}
+
 void MyForm::startsound() {
     sounds_.setoutput(
         loadsoundplayer(QCoreApplication::applicationDirPath() + QStringLiteral("/quarnixsound.so"),

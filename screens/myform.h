@@ -51,6 +51,8 @@ class MyForm final : public QMainWindow {
 
     // Loads the sound player, once the window has shown its first frame.
     void startsound();
+    // Lets go of the sound server as the game ends; false when it cannot (see soundout::stop).
+    bool stopsound();
 
   protected:
     void changeEvent(QEvent* event) override;

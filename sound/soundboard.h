@@ -35,6 +35,7 @@ class soundboard final : public QObject {
     // Where sounds go; with none (before the player is loaded, or where it cannot be), none
     // plays.
     void setoutput(soundout* out) { out_ = out; }
+    soundout* output() const { return out_; }
     void seton(bool on) { on_ = on; }
     bool on() const { return on_; }
 

@@ -41,6 +41,24 @@ class soundtrouble {
     std::atomic<bool> reported_{false};
 };
 
+soundtrouble trouble;
+QtMessageHandler earlier = nullptr;
+
+// Qt's multimedia library says what goes wrong with the sound server in warnings of its own,
+// a line for each failed connection or stream: they are the one line above, said once.
+void soundwarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool multimedia = QByteArray(context.category).startsWith("qt.multimedia") ||
+                            message.startsWith(QLatin1String("PulseAudioService")) ||
+                            message.startsWith(QLatin1String("QPulseAudio")) ||
+                            message.startsWith(QLatin1String("QAudioSink")) ||
+                            message.startsWith(QLatin1String("QSoundEffect"));
+    if (type == QtWarningMsg && multimedia) {
+        trouble.report(message.toStdString());
+        return;
+    }
+    earlier(type, context, message);
+}
+
 // What is wrong with a sound file, or nothing: a regular file of a sensible size that says it
 // is a WAV.
 std::string fileproblem(const std::string& path) {
@@ -65,12 +83,12 @@ std::string fileproblem(const std::string& path) {
 // Lives in the player's thread: everything that may wait for the sound server waits there.
 class effects final : public QObject {
   public:
-    effects(std::string folder, std::atomic<bool>& ready, soundtrouble& trouble)
-        : folder_(std::move(folder)), ready_(ready), trouble_(trouble) {}
+    effects(std::string folder, std::atomic<bool>& ready)
+        : folder_(std::move(folder)), ready_(ready) {}
 
     void load() {
         if (QMediaDevices::defaultAudioOutput().isNull()) {
-            trouble_.report("no sound server answers");
+            trouble.report("no sound server answers");
             return;
         }
         bool named = false;
@@ -87,7 +105,7 @@ class effects final : public QObject {
             auto* effect = new QSoundEffect(this);
             QObject::connect(effect, &QSoundEffect::statusChanged, this, [this, effect, file] {
                 if (effect->status() == QSoundEffect::Error) {
-                    trouble_.report(file + " cannot be played");
+                    trouble.report(file + " cannot be played");
                 }
             });
             effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -116,13 +134,13 @@ class effects final : public QObject {
   private:
     std::string folder_;
     std::atomic<bool>& ready_;
-    soundtrouble& trouble_;
     std::map<std::string, QSoundEffect*> effects_;
 };
 
 class effectsplayer final : public soundout {
   public:
-    explicit effectsplayer(const std::string& folder) : effects_(folder, ready_, trouble_) {
+    explicit effectsplayer(const std::string& folder) : effects_(folder, ready_) {
+        earlier = qInstallMessageHandler(soundwarnings);
         thread_.setObjectName(QStringLiteral("sound"));
         effects_.moveToThread(&thread_);
         thread_.start();
@@ -131,10 +149,9 @@ class effectsplayer final : public soundout {
         // A server that takes the connection and never answers holds the thread for good.
         QTimer::singleShot(serverpatience, qApp, [this] {
             if (!ready_) {
-                trouble_.report("the sound server does not answer");
+                trouble.report("the sound server does not answer");
             }
         });
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { stop(); });
     }
 
     void play(const sounds::soundcall& call) override {
@@ -145,17 +162,16 @@ class effectsplayer final : public soundout {
             &effects_, [this, call] { effects_.play(call); }, Qt::QueuedConnection);
     }
 
-  private:
-    // Unloaded in its own thread while the program ends, if the thread answers in time; one
-    // held up by a server that never answered is left to end with the program.
-    void stop() {
+    // Unloaded in its own thread, if the thread answers in time.
+    bool stop() override {
+        ready_ = false;
         QMetaObject::invokeMethod(
             &effects_, [this] { effects_.unload(); }, Qt::QueuedConnection);
-        thread_.wait(std::chrono::milliseconds(500));
+        return thread_.wait(std::chrono::milliseconds(250));
     }
 
+  private:
     std::atomic<bool> ready_{false};
-    soundtrouble trouble_;
     effects effects_;
     QThread thread_;
 };
