@@ -2,7 +2,8 @@
 # plays into nothing, and recordings of what it plays. Nothing here touches the user's own
 # sound server, configuration or home: everything lives in one private folder.
 #
-#   startpulse              starts the server (48 kHz stereo null sink "quarnix"), waits until
+#   startpulse              starts the server (48 kHz stereo null sink "quarnix", without
+#                           rewinds unless pulserewinds=1 is set: see below), waits until
 #                           it answers (30 s at most) and exports PULSE_SERVER, PULSE_CONFIG,
 #                           PULSE_CLIENTCONFIG (autospawn off), PULSE_RUNTIME_PATH,
 #                           PULSE_STATE_PATH, PULSE_COOKIE, HOME, XDG_CONFIG_HOME and
@@ -14,7 +15,8 @@
 #   startstuckpulse         a server that takes connections and reads, but never answers;
 #                           exports PULSE_SERVER (and the private folders, as startpulse);
 #                           sets stuckpid. stopstuckpulse ends it
-#   startrecording <wav>    records the sink's monitor into <wav> (48 kHz, stereo, 16-bit),
+#   startrecording <wav> [ms]
+#                           records the sink's monitor into <wav> (48 kHz, stereo, 16-bit),
 #                           written as it comes so it can be read meanwhile; returns once the
 #                           first audio has arrived (30 s at most); sets recordpid, parecpid
 #   stoprecording           ends it; prints, and sets recordstart to, the CLOCK_MONOTONIC time
@@ -24,12 +26,14 @@
 #   monotonicns             CLOCK_MONOTONIC now, in ns (what the X input helpers print too)
 #   pulsecleanup            ends all of the above; for the caller's EXIT trap
 #
-# How the recording is placed in time: the null sink hands its monitor each 5 ms block as the
-# block starts to play, and the block reaches the recorder a fraction of a millisecond later;
+# How the recording is placed in time: the null sink hands its monitor each 5 ms block as it
+# mixes it, and the block reaches the recorder a fraction of a millisecond later;
 # pulserecord.py keeps, over every read, the least of (time the read returned - duration of the
-# frames before it), which is sample 0's time to within that delay. The sink, the recorder and
-# the X helpers all read CLOCK_MONOTONIC. pulse_harness checks the alignment with sounds played
-# at known times.
+# frames before it): sample 0's time as the sink mixed it. The sink mixes up to a block ahead
+# of the time it states a sample plays, so sounds are placed some 3 to 5 ms before the
+# server's own play times (steady within a recording); pulseclick.py measures that, and
+# bench/soundlatency.sh subtracts it. The sink, the recorder and the X helpers all read
+# CLOCK_MONOTONIC. pulse_harness checks the placing with sounds played at known times.
 pulselib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The private folders every client here uses. The daemon and its clients find nothing of the
@@ -39,11 +43,14 @@ pulseprivate() {
   pulsedir=${pulsedir:-$(mktemp -d)}
   mkdir -p "$pulsedir/home" "$pulsedir/config" "$pulsedir/runtime/pulse" "$pulsedir/state"
   chmod 700 "$pulsedir/runtime" "$pulsedir/runtime/pulse"
-  printf 'autospawn = no\n' >"$pulsedir/client.conf"
+  # Audio goes over the socket, not shared memory: PulseAudio 16's memfd blocks now and then
+  # fail to register between a client and the server, and the server may then abort.
+  printf '%s\n' 'autospawn = no' 'enable-shm = no' 'enable-memfd = no' >"$pulsedir/client.conf"
   # A 48 kHz server: the sink and the recording then take a player's 48 kHz sound unchanged.
   printf '%s\n' 'default-sample-format = s16le' 'default-sample-rate = 48000' \
     'alternate-sample-rate = 48000' 'default-sample-channels = 2' 'realtime-scheduling = no' \
-    'high-priority = no' 'flat-volumes = no' >"$pulsedir/daemon.conf"
+    'high-priority = no' 'flat-volumes = no' 'enable-shm = no' 'enable-memfd = no' \
+    >"$pulsedir/daemon.conf"
   export PULSE_CONFIG=$pulsedir/daemon.conf PULSE_CLIENTCONFIG=$pulsedir/client.conf
   export PULSE_RUNTIME_PATH=$pulsedir/runtime/pulse PULSE_STATE_PATH=$pulsedir/state
   export PULSE_COOKIE=$pulsedir/cookie
@@ -55,12 +62,18 @@ startpulse() {
   pulsesink=quarnix pulsemonitor=quarnix.monitor
   rm -f "$pulsedir/native"
   # Root is allowed (with a warning) outside system mode. No D-Bus, no X: the daemon would
-  # otherwise reach for the session bus, or start one for the X display.
+  # otherwise reach for the session bus, or start one for the X display. No rewinds: the
+  # monitor keeps what the sink first mixed, so with rewinds a new stream's first block, mixed
+  # again over the silence already handed on, would be missing from the recording. With
+  # pulserewinds=1 the sink rewinds as PulseAudio's sinks do by default, for a player that
+  # behaves differently then.
+  local rewinds=" norewinds=1"
+  [ "${pulserewinds:-0}" = 1 ] && rewinds=
   env -u DISPLAY -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS="unix:path=$pulsedir/nobus" \
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$pulsedir/nobus" \
     pulseaudio -n --daemonize=no --system=no --exit-idle-time=-1 --disallow-exit \
     --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr \
-    -L "module-null-sink sink_name=$pulsesink rate=48000 channels=2" \
+    -L "module-null-sink sink_name=$pulsesink rate=48000 channels=2$rewinds" \
     -L "module-native-protocol-unix socket=$pulsedir/native auth-anonymous=1" \
     >"$pulsedir/server.log" 2>&1 &
   pulsepid=$!
@@ -147,8 +160,9 @@ startrecording() {
   mkfifo "$pulsedir/recording"
   python3 "$pulselib/pulserecord.py" "$recordwav" 48000 2 <"$pulsedir/recording" &
   recordpid=$!
-  # 5 ms blocks: the sink then plays, and hands on, 5 ms at a time.
-  parec --raw --format=s16le --rate=48000 --channels=2 --latency-msec=5 \
+  # 5 ms blocks unless asked: the sink then mixes, and hands on, 5 ms at a time (it takes the
+  # least latency any of its streams asks for).
+  parec --raw --format=s16le --rate=48000 --channels=2 --latency-msec="${2:-5}" \
     --device="$pulsemonitor" >"$pulsedir/recording" 2>"$pulsedir/parec.log" &
   parecpid=$!
   for _ in $(seq 300); do
@@ -182,10 +196,13 @@ monotonicns() {
 }
 
 pulsecleanup() {
-  [ -n "${parecpid:-}" ] && kill "$parecpid" 2>/dev/null
-  [ -n "${recordpid:-}" ] && kill "$recordpid" 2>/dev/null
-  [ -n "${stuckpid:-}" ] && kill "$stuckpid" 2>/dev/null
-  [ -n "${pulsepid:-}" ] && kill -9 "$pulsepid" 2>/dev/null
-  [ -n "${pulsedir:-}" ] && rm -rf "$pulsedir"
+  # Each on its own: one already gone must not keep the others running.
+  [ -z "${parecpid:-}" ] || kill "$parecpid" 2>/dev/null || true
+  [ -z "${recordpid:-}" ] || kill "$recordpid" 2>/dev/null || true
+  [ -z "${stuckpid:-}" ] || kill "$stuckpid" 2>/dev/null || true
+  # Waited for, so that the shell has nothing to say about it.
+  [ -z "${pulsepid:-}" ] || { kill -9 "$pulsepid" && wait "$pulsepid"; } 2>/dev/null || true
+  [ -z "${pulsedir:-}" ] || rm -rf "$pulsedir"
+  parecpid= recordpid= stuckpid= pulsepid= pulsedir=
   return 0
 }

@@ -61,6 +61,9 @@ awk -v on="$(field "$line" 1)" -v s="$startms" 'BEGIN { exit !(on >= s - 10 && o
 awk -v l="$(field "$line" 3)" -v r="$(field "$line" 4)" 'BEGIN { exit !(l > 5 * r) }' ||
   fail "the left sound is not louder on the left: $line"
 awk -v f="$(field "$line" 5)" 'BEGIN { exit !(f > 860 && f < 900) }' || fail "not 880 Hz: $line"
+# Whole: a new stream's first block is not lost (to the 2 ms windows of the analysis).
+awk -v d="$(field "$line" 2)" 'BEGIN { exit !(d > 77.5 && d < 82.5) }' ||
+  fail "the 80 ms sound was recorded $(field "$line" 2) ms long"
 leftline=$line
 
 step "a right sound: louder on the right, lower"

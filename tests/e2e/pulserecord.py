@@ -9,12 +9,13 @@ recording goes on. <wav>.live appears once the first data has arrived. <wav>.t0 
 of sample 0 in nanoseconds of CLOCK_MONOTONIC (the clock PulseAudio's null sink runs by), on
 one line, rewritten whenever the estimate improves.
 
-How sample 0 is placed in time: the null sink hands its monitor a block of audio as the block
-starts playing, and the block reaches here a fraction of a millisecond later. So for every
-read, the time it returned less the duration of all the frames before it is the time of sample
-0 plus that transport delay; the least such value over the whole recording (the read that was
+How sample 0 is placed in time: the null sink hands its monitor each block of audio as it
+mixes it, and the block reaches here a fraction of a millisecond later. So for every read, the
+time it returned less the duration of all the frames before it is the time sample 0 was mixed
+plus that transport delay; the least such value over the whole recording (the read that was
 delayed least) is kept. Reads are woken within a millisecond on an idle machine; on a busy one
-most reads are late but the least of hundreds is not.
+most reads are late but the least of hundreds is not. The sink mixes a little ahead of the
+time it says a sample plays: pulseclick.py measures by how much.
 """
 import os
 import struct
