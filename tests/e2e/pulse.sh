@@ -44,8 +44,8 @@ pulseprivate() {
   pulsedir=${pulsedir:-$(mktemp -d)}
   mkdir -p "$pulsedir/home" "$pulsedir/config" "$pulsedir/runtime/pulse" "$pulsedir/state"
   chmod 700 "$pulsedir/runtime" "$pulsedir/runtime/pulse"
-  # Audio goes over the socket, not shared memory: PulseAudio 16's memfd blocks now and then
-  # fail to register between a client and the server, and the server may then abort.
+  # Audio goes over the socket, not shared memory: here PulseAudio 16's memfd blocks now and
+  # then failed to register between a client and the server, and a server once aborted then.
   printf '%s\n' 'autospawn = no' 'enable-shm = no' 'enable-memfd = no' >"$pulsedir/client.conf"
   # A 48 kHz server: the sink and the recording then take a player's 48 kHz sound unchanged.
   printf '%s\n' 'default-sample-format = s16le' 'default-sample-rate = 48000' \
