@@ -94,19 +94,27 @@ echo "soundlatency: seed $seed (SEED=$seed repeats the choices), $presses presse
 # ms of audio the recording holds so far.
 recordedms() { echo $((($(stat -c %s "$recordwav") - 44) / 192)); }
 # heardafter <ms>: the first sound starting at or after that point of the recording, once it
-# is there; "none" once the recording holds <bound> ms past it with no sound.
+# has ended (its length is known only then); "none" once the recording holds <bound> ms past
+# that point with no sound.
 heardafter() {
-  local from=$1 line limit
+  local from=$1 line limit recorded
   limit=$(calc "$from + $bound")
   for _ in $(seq $(((bound + 30000) / 50))); do
+    recorded=$(recordedms)
     # Onsets 5 ms early still count: the recording's placing is good to a few ms.
     line=$(onsets --from "$(calc "$from - 50")" "$recordwav" |
       awk -v f="$from" '$1 >= f - 5 { print; exit }')
-    [ -n "$line" ] && { echo "$line"; return 0; }
-    awk -v r="$(recordedms)" -v l="$limit" 'BEGIN { exit !(r > l) }' && { echo none; return 0; }
+    if [ -n "$line" ]; then
+      # Ended: the recording read holds more than soundonsets' 30 ms gap after it.
+      awk -v r="$recorded" -v on="${line%% *}" -v d="$(cut -d' ' -f2 <<<"$line")" \
+        'BEGIN { exit !(r > on + d + 40) }' && { echo "$line"; return 0; }
+    elif awk -v r="$recorded" -v l="$limit" 'BEGIN { exit !(r > l) }'; then
+      echo none
+      return 0
+    fi
     sleep 0.05
   done
-  fail "the recording stopped growing"
+  fail "the recording stopped growing, or a sound never ended"
 }
 # quiet: until the last 300 ms of the recording hold no sound; 30 s at most.
 quiet() {

@@ -20,7 +20,8 @@
 #                           written as it comes so it can be read meanwhile; returns once the
 #                           first audio has arrived (30 s at most); sets recordpid, parecpid
 #   stoprecording           ends it; prints, and sets recordstart to, the CLOCK_MONOTONIC time
-#                           in ns of the recording's first sample
+#                           in ns of the recording's first sample (call it in this shell, not
+#                           in $(...), and read recordstart: a subshell's clean-up is lost)
 #   recordingms <ns>        ms into the recording of a CLOCK_MONOTONIC time in ns (during or
 #                           after the recording, with <wav>.t0 in place)
 #   monotonicns             CLOCK_MONOTONIC now, in ns (what the X input helpers print too)
@@ -43,8 +44,8 @@ pulseprivate() {
   pulsedir=${pulsedir:-$(mktemp -d)}
   mkdir -p "$pulsedir/home" "$pulsedir/config" "$pulsedir/runtime/pulse" "$pulsedir/state"
   chmod 700 "$pulsedir/runtime" "$pulsedir/runtime/pulse"
-  # Audio goes over the socket, not shared memory: PulseAudio 16's memfd blocks now and then
-  # fail to register between a client and the server, and the server may then abort.
+  # Audio goes over the socket, not shared memory: here PulseAudio 16's memfd blocks now and
+  # then failed to register between a client and the server, and a server once aborted then.
   printf '%s\n' 'autospawn = no' 'enable-shm = no' 'enable-memfd = no' >"$pulsedir/client.conf"
   # A 48 kHz server: the sink and the recording then take a player's 48 kHz sound unchanged.
   printf '%s\n' 'default-sample-format = s16le' 'default-sample-rate = 48000' \
@@ -72,7 +73,7 @@ startpulse() {
   env -u DISPLAY -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS="unix:path=$pulsedir/nobus" \
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$pulsedir/nobus" \
     pulseaudio -n --daemonize=no --system=no --exit-idle-time=-1 --disallow-exit \
-    --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr \
+    --use-pid-file=no --realtime=no --high-priority=no --no-cpu-limit --log-target=stderr \
     -L "module-null-sink sink_name=$pulsesink rate=48000 channels=2$rewinds" \
     -L "module-native-protocol-unix socket=$pulsedir/native auth-anonymous=1" \
     >"$pulsedir/server.log" 2>&1 &
@@ -103,16 +104,13 @@ waitgone() {
 }
 
 stoppulse() {
-  [ -n "${pulsepid:-}" ] || return 0
-  kill "$pulsepid" 2>/dev/null || true
-  waitgone "$pulsepid"
+  ownjob "${pulsepid:-}" && kill "$pulsepid" 2>/dev/null && waitgone "$pulsepid"
   pulsepid=
 }
 
 killpulse() {
-  [ -n "${pulsepid:-}" ] || return 0
-  kill -9 "$pulsepid" 2>/dev/null || true
-  waitgone "$pulsepid"
+  # SIGKILL ends it at once; waited for quietly, so that the shell has nothing to say about it.
+  ownjob "${pulsepid:-}" && kill -9 "$pulsepid" 2>/dev/null && { wait "$pulsepid" || true; } 2>/dev/null
   pulsepid=
 }
 
@@ -147,9 +145,7 @@ while True:
 }
 
 stopstuckpulse() {
-  [ -n "${stuckpid:-}" ] || return 0
-  kill "$stuckpid" 2>/dev/null || true
-  waitgone "$stuckpid"
+  ownjob "${stuckpid:-}" && kill "$stuckpid" 2>/dev/null && waitgone "$stuckpid"
   stuckpid=
 }
 
@@ -179,9 +175,8 @@ startrecording() {
 # has gone, which has ended parec already.
 stoprecording() {
   [ -n "${recordpid:-}" ] || return 0
-  kill "$parecpid" 2>/dev/null || true
-  waitgone "$parecpid"
-  waitgone "$recordpid"
+  ownjob "$parecpid" && kill "$parecpid" 2>/dev/null && waitgone "$parecpid"
+  ownjob "$recordpid" && waitgone "$recordpid"
   recordpid= parecpid=
   recordstart=$(cat "$recordwav.t0")
   echo "$recordstart"
@@ -195,13 +190,19 @@ monotonicns() {
   python3 -c 'import time; print(time.monotonic_ns())'
 }
 
+# ownjob <pid>: whether it is still a running job of this shell. A pid noted here may have been
+# ended and reaped since (by a function run in a subshell, say), and then belong to anyone.
+ownjob() {
+  [ -n "$1" ] && jobs -p | grep -qx -- "$1"
+}
+
 pulsecleanup() {
   # Each on its own: one already gone must not keep the others running.
-  [ -z "${parecpid:-}" ] || kill "$parecpid" 2>/dev/null || true
-  [ -z "${recordpid:-}" ] || kill "$recordpid" 2>/dev/null || true
-  [ -z "${stuckpid:-}" ] || kill "$stuckpid" 2>/dev/null || true
+  ! ownjob "${parecpid:-}" || kill "$parecpid" 2>/dev/null || true
+  ! ownjob "${recordpid:-}" || kill "$recordpid" 2>/dev/null || true
+  ! ownjob "${stuckpid:-}" || kill "$stuckpid" 2>/dev/null || true
   # Waited for, so that the shell has nothing to say about it.
-  [ -z "${pulsepid:-}" ] || { kill -9 "$pulsepid" && wait "$pulsepid"; } 2>/dev/null || true
+  ! ownjob "${pulsepid:-}" || { kill -9 "$pulsepid" && wait "$pulsepid"; } 2>/dev/null || true
   [ -z "${pulsedir:-}" ] || rm -rf "$pulsedir"
   parecpid= recordpid= stuckpid= pulsepid= pulsedir=
   return 0

@@ -10,18 +10,28 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/pulse.sh"
 work=$(mktemp -d)
 trap 'pulsecleanup; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "${pulsedir:-}/server.log" ] && { echo "the server's log:"; tail -n 20 "$pulsedir/server.log"; } >&2
+  exit 1
+}
 step() { echo "-- $*"; }
 onsets() { python3 "$here/soundonsets.py" "$@"; }
 field() { awk -v n="$2" '{ print $n }' <<<"$1"; }
 # ms of audio the recording holds so far.
 recordedms() { echo $((($(stat -c %s "$recordwav") - 44) / 192)); }
-# firstonset <from ms>: the first sound from then on, once the recording has it; 30 s at most.
+# firstonset <from ms>: the first sound from then on, once the recording holds it to its end
+# (more than soundonsets' 30 ms gap after it); 30 s at most.
 firstonset() {
-  local line
+  local line recorded
   for _ in $(seq 300); do
+    recorded=$(recordedms)
     line=$(onsets --from "$1" "$recordwav" | head -n 1)
-    [ -n "$line" ] && { echo "$line"; return 0; }
+    if [ -n "$line" ] && awk -v r="$recorded" -v on="$(field "$line" 1)" -v d="$(field "$line" 2)" \
+      'BEGIN { exit !(r > on + d + 40) }'; then
+      echo "$line"
+      return 0
+    fi
     sleep 0.1
   done
   return 1
@@ -97,8 +107,10 @@ awk -v m="$median" 'BEGIN { exit !(m > -15 && m < 15) }' ||
   fail "bursts heard $median ms from where the server placed them"
 
 step "stopping the recording gives its start time"
-t0=$(stoprecording)
-[ "$t0" = "$(cat "$work/rec.wav.t0")" ] && [ "$t0" -gt 0 ] || fail "no start time: $t0"
+stoprecording >"$work/printed" # in this shell: its clean-up is lost in a subshell
+printed=$(cat "$work/printed")
+[ "$printed" = "$(cat "$work/rec.wav.t0")" ] && [ "$recordstart" = "$printed" ] &&
+  [ "$recordstart" -gt 0 ] || fail "no start time: $printed, $recordstart"
 [ "$(onsets "$work/rec.wav" | wc -l)" -eq 7 ] || fail "the finished recording does not hold 7 sounds"
 
 step "a server killed while recording: the recording ends, clients are refused at once"

@@ -83,7 +83,7 @@ def main():
     rate, channels, width, _, data = readwav(args.wav)
     samples = array("h" if width == 2 else "i")
     framebytes = width * channels
-    first = int(args.start * rate / 1000)
+    first = max(0, int(args.start * rate / 1000))
     data = data[first * framebytes:]
     samples.frombytes(data[:len(data) - len(data) % framebytes])
     if sys.byteorder != "little":

@@ -53,6 +53,8 @@ mapfile -t later < <(onsets --from 300 "$work/three.wav")
 [ ${#later[@]} -eq 2 ] && [ "${later[0]}" = "${found[1]}" ] && [ "${later[1]}" = "${found[2]}" ] ||
   fail "--from 300 gave: ${later[*]}"
 [ -z "$(onsets --from 700 "$work/three.wav")" ] || fail "sounds found after the last one"
+[ "$(onsets --from -300 "$work/three.wav")" = "$(printf '%s\n' "${found[@]}")" ] ||
+  fail "--from before the start did not read the whole recording"
 
 echo "-- a gap longer than the silences joins the sounds"
 mapfile -t joined < <(onsets --gap 250 "$work/three.wav")
