@@ -101,8 +101,14 @@ void put32(std::ofstream& out, std::uint32_t v) {
     put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
+// Every file ends in this much silence after its sound: Qt's sound effects let go of their
+// stream as soon as they have handed the server the last of the file, and the server drops
+// what it had not yet played, so the cut falls in the silence and the sound is heard whole.
+constexpr double tailseconds = 0.2;
+
 bool write(const std::filesystem::path& path, const soundcall& call) {
-    const std::vector<double> mono = shape(call);
+    std::vector<double> mono = shape(call);
+    mono.resize(mono.size() + static_cast<std::size_t>(tailseconds * rate), 0.0);
     // Constant power across the board, never quite all in one ear: column 1 mostly left,
     // column 8 mostly right, the board as a whole in the middle.
     const double place = call.column == 0 ? 0.5 : (call.column - 1) / 7.0;
