@@ -28,7 +28,7 @@ soundout* loadsoundplayer(const QString& plugin, const QString& gamefolder) {
     }
     // Kept loaded for good: its player, and Qt's multimedia library with it, live until the
     // program ends.
-    auto* library = new QLibrary(plugin);
+    static QLibrary* const library = new QLibrary(plugin);
     library->setLoadHints(QLibrary::PreventUnloadHint);
     if (!library->load()) {
         writeerrorline("Quarnix: no sound: " + library->errorString().toStdString());

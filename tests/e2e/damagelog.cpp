@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     }
     const auto window = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
     const std::chrono::milliseconds span(std::stol(argv[2]));
-    const std::optional<quarnix::damageconnection> watched = quarnix::connectwithdamage("damagelog");
+    const std::optional<quarnix::damageconnection> watched =
+        quarnix::connectwithdamage("damagelog");
     if (!watched) {
         return 1;
     }

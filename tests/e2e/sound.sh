@@ -53,12 +53,14 @@ ended() {
   [ $status -eq 0 ] || fail "$1: exit status $status; standard error: $(cat "$work/stderr")"
   echo "ok: $1: ended $(($(ms) - since)) ms after the close request"
 }
-# The sounds heard so far in the recording under way (or done): soundonsets.py's lines.
-heard() { python3 "$here/soundonsets.py" "${1:-$recordwav}"; }
+# The sounds heard so far in the recording under way (or done): soundonsets.py's lines. The
+# swap's sound ends just before the swap has slid, when the first round's may begin: sounds
+# apart by 5 ms are two.
+heard() { python3 "$here/soundonsets.py" --gap 5 "${1:-$recordwav}"; }
 # Polls until the recording holds at least <count> sounds, 10 s at most.
 hearcount() {
   for _ in $(seq 200); do
-    [ "$(heard "$recordwav.live" 2>/dev/null | wc -l)" -ge "$1" ] && return 0
+    [ "$(heard "$recordwav" 2>/dev/null | wc -l)" -ge "$1" ] && return 0
     sleep 0.05
   done
   return 1
@@ -76,12 +78,13 @@ waitforsound() {
   [ "$(heard "$work/ready.wav" | wc -l)" -ge 1 ] || fail "$1: no sound heard in 30 s"
 }
 # The window-relative rectangle of the cells whose centres are on the screen at (x1, y1) and
-# (x2, y2), with room for their outlines: x y right bottom.
+# (x2, y2), with room for their outlines and for the 16-pixel squares the game sends changes
+# in: x y right bottom.
 cellsbox() {
   local left=$(($1 < $3 ? $1 : $3)) top=$(($2 < $4 ? $2 : $4))
-  local right=$(($1 > $3 ? $1 : $3)) bottom=$(($2 > $4 ? $2 : $4))
-  echo $((left - 40 - 3 - winx)) $((top - 40 - 3 - winy)) $((right + 40 + 3 - winx)) \
-    $((bottom + 40 + 3 - winy))
+  local right=$(($1 > $3 ? $1 : $3)) bottom=$(($2 > $4 ? $2 : $4)) room=$((40 + 3 + 16))
+  echo $((left - room - winx)) $((top - room - winy)) $((right + room - winx)) \
+    $((bottom + room - winy))
 }
 
 echo "== move"
@@ -101,7 +104,7 @@ pressed=$(monotonicns)
 screen=$(look $(boardarea))
 xdotool mousemove "$x2" "$y2" click 1
 settlescreen "$screen" $(boardarea) || fail "move: the move did not settle"
-hearcount 3 || fail "move: fewer than three sounds heard: $(heard "$recordwav.live")"
+hearcount 3 || fail "move: fewer than three sounds heard: $(heard "$recordwav")"
 stoprecording >/dev/null
 wait "$damagepid" || true
 mapfile -t sounds < <(heard "$work/move.wav")

@@ -57,7 +57,7 @@ std::vector<double> shape(const soundcall& call) {
     case sound::select:
         return tone(0.045, 1400, 1250, 60);
     case sound::swap:
-        return tone(0.09, 420, 720, 12);
+        return tone(0.022, 420, 720, 20); // over well before the swap has slid its way
     case sound::clear: {
         // A whole tone higher for each round of a cascade.
         const double base = 660 * std::pow(2.0, (call.round - 1) * 2 / 12.0);
