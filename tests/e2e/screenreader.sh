@@ -152,6 +152,11 @@ waitsaid '^Board\.?$' || fail "Orca did not say the board's name"
 waitsaid '^table with 8 rows 8 columns\.?$' || fail "Orca did not say the board is a table of 8 x 8"
 waitsaid '^No game dealt yet\.?$' || fail "Orca did not say that no game is dealt"
 
+step "H before the first deal: Orca hears that no game is dealt yet, not a hint"
+press key h
+waitsaid '^No game dealt yet\. Press F2 for a new game\.?$' ||
+  fail "Orca did not say that H found no game dealt"
+
 step "F2 deals; Right shows the cursor and reads row 1, then moves it"
 press key F2
 waitsaid '^New game, no points yet\.?$' || fail "Orca did not say the new game"

@@ -2,8 +2,7 @@
 // another part (sound, a log) would be wired to with one connect. In process on the offscreen
 // platform, at the game's own pace.
 #include "screens/myform.h"
-#include "support/boards.h"
-#include "support/stubs.h"
+#include "support/playedwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,43 +85,15 @@ struct listener {
     std::vector<std::string> heard;
 };
 
-class EventsTest : public ::testing::Test {
+class EventsTest : public ::testing::Test, public testkit::playedwindow {
   public:
     EventsTest() {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.currentgame().state.board = testkit::cascadeboard();
-        random.replay(testkit::cascadekinds);
-        // The warning's box is closed as soon as it shows.
-        QObject::connect(&dismisser, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget(); box != nullptr) {
-                box->close();
-            }
-        });
-        dismisser.start(5ms);
         settle();
         ear.heard.clear(); // what the window's showing told
     }
-    void click(cell at) {
-        const twipmap& map = form.map();
-        const QPoint pixel(static_cast<int>(map.pixels(at.column * cellsize + cellsize / 2)),
-                           static_cast<int>(map.pixels(at.row * cellsize + cellsize / 2)));
-        QTest::mousePress(form.area(), Qt::LeftButton, Qt::NoModifier, pixel);
-        QTest::mouseRelease(form.area(), Qt::LeftButton, Qt::NoModifier, pixel);
-    }
-    // Until everything asked for has played.
-    void settle() {
-        while (form.pacing().playing()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
-        QCoreApplication::processEvents();
-    }
+    void click(cell at) { clickcell(at); }
 
-    testkit::scriptedrandom random;
-    testkit::fixedclock clock;
-    MyForm form{random, clock};
     listener ear{form.player()};
-    QTimer dismisser;
 };
 
 // The cascade move (the 1 at row 3, column 3 down into row 4) and what its two rounds emptied.

@@ -2,8 +2,7 @@
 // their place and pitch, from the game window's own events. In process on the offscreen
 // platform, with a recorder in place of the sound player and a clock of the test's own.
 #include "screens/myform.h"
-#include "support/boards.h"
-#include "support/stubs.h"
+#include "support/playedwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,19 +29,9 @@ class recorder final : public soundout {
     std::vector<std::string> heard;
 };
 
-class SoundsTest : public ::testing::Test {
+class SoundsTest : public ::testing::Test, public testkit::playedwindow {
   public:
     SoundsTest() {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.currentgame().state.board = testkit::cascadeboard();
-        random.replay(testkit::cascadekinds);
-        QObject::connect(&dismisser, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget(); box != nullptr) {
-                box->close();
-            }
-        });
-        dismisser.start(5ms);
         form.sounds().setoutput(&out);
         // The playback's rounds are further apart than sounds are held back.
         QObject::connect(&form.pacing(), &pacedview::cued, [this] { later(); });
@@ -57,20 +46,13 @@ class SoundsTest : public ::testing::Test {
             then();
         }
     }
+    // Presses come further apart than sounds are held back, until the test says otherwise.
     void click(cell at) {
-        const twipmap& map = form.map();
-        const QPoint pixel(static_cast<int>(map.pixels(at.column * cellsize + cellsize / 2)),
-                           static_cast<int>(map.pixels(at.row * cellsize + cellsize / 2)));
-        QTest::mousePress(form.area(), Qt::LeftButton, Qt::NoModifier, pixel);
-        QTest::mouseRelease(form.area(), Qt::LeftButton, Qt::NoModifier, pixel);
-        later(); // presses come further apart than sounds are held back
+        clickcell(at);
+        later();
     }
     void key(Qt::Key k) {
-        // The window's shortcuts (F2, M) are its own while it is the active window, as it is
-        // again once a warning's box has gone.
-        form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(&form, k);
+        presskey(k);
         later();
     }
     void later() {
@@ -80,21 +62,11 @@ class SoundsTest : public ::testing::Test {
     }
     // From here on, presses and events come as fast as they are made.
     void disconnect() { spaced = false; }
-    bool spaced = true;
-    void settle() {
-        while (form.pacing().playing()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
-        QCoreApplication::processEvents();
-    }
 
-    testkit::scriptedrandom random;
-    testkit::fixedclock clock;
+    bool spaced = true;
     soundboard::clock::time_point now{1h};
-    MyForm form{random, clock};
     recorder out;
     std::vector<std::function<void()>> paused;
-    QTimer dismisser;
 };
 
 TEST_F(SoundsTest, EachKindOfPressSoundsInOrderWhereItHappens) {
