@@ -103,7 +103,7 @@ class effects final : public QObject {
                 continue;
             }
             auto* effect = new QSoundEffect(this);
-            QObject::connect(effect, &QSoundEffect::statusChanged, this, [this, effect, file] {
+            QObject::connect(effect, &QSoundEffect::statusChanged, this, [effect, file] {
                 if (effect->status() == QSoundEffect::Error) {
                     trouble.report(file + " cannot be played");
                 }
