@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game heard through a real sound server: a private PulseAudio whose null sink is
 # recorded (pulse.sh) while real X input plays, under a private Xvfb. Every wait is bounded and
-# polls; only the checks that nothing is heard wait a fixed second, which is what they test.
+# polls: the checks that nothing is heard wait for the server to have played a further second.
 #
 #   move     a legal move from a real deal: its sounds in order (the select, the swap, each
 #            round's clear), the first round's clear heard within 50 ms of its outlines on the
@@ -151,12 +151,17 @@ for column in 1 8; do
 done
 
 echo "== off"
-# Nothing heard for a second after <what>, recorded into <wav>.
+# Milliseconds of sound the server has played into the recording under way so far.
+recordedms() { echo $((($(stat -c %s "$recordwav") - 44) / (48000 * 4 / 1000))); }
+# Nothing heard after <what>, recorded into <wav>: the recording is let run on until the server
+# has played a further second after it, ten times what any sound takes to come.
 silent() {
+  local upto
   startrecording "$work/$1.wav"
   shift
   "$@"
-  sleep 1 # what is tested here is that nothing comes: a second is ten times the sounds' delay
+  upto=$(($(recordedms) + 1000))
+  for _ in $(seq 300); do [ "$(recordedms)" -ge "$upto" ] && break; sleep 0.05; done
   stoprecording >/dev/null
   [ -z "$(heard "$recordwav")" ] || fail "off: heard: $(heard "$recordwav")"
 }
