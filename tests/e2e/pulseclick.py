@@ -54,12 +54,12 @@ def main():
     pa.pa_simple_free.argtypes = [ctypes.c_void_p]
 
     error = ctypes.c_int(0)
-    spec = SampleSpec(PA_SAMPLE_S16LE, RATE, 2)
+    samples = SampleSpec(PA_SAMPLE_S16LE, RATE, 2)
     framebytes = 4
     # 10 ms queued at most: the stream's latency stays small and close to what it reports.
     attr = BufferAttr(0xFFFFFFFF, 480 * framebytes, 0xFFFFFFFF, 48 * framebytes, 0xFFFFFFFF)
     stream = pa.pa_simple_new(None, b"pulseclick", PA_STREAM_PLAYBACK, None, b"bursts",
-                              ctypes.byref(spec), None, ctypes.byref(attr), ctypes.byref(error))
+                              ctypes.byref(samples), None, ctypes.byref(attr), ctypes.byref(error))
     if not stream:
         sys.stderr.write("pulseclick: no stream (error %d)\n" % error.value)
         return 1
