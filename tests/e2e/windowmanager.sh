@@ -248,7 +248,15 @@ widthcomes() {
 }
 "$tools/xhelper" maximize "$wid" || fail "the window could not be maximised"
 widthcomes -gt 3000 || fail "the window was not maximised: $WIDTH pixels wide"
-settlescreen "" $X $Y $WIDTH $HEIGHT || fail "the maximised window did not settle"
+# The window may take its new width a moment before its new place: the screen is read once
+# the window lies on it whole.
+for _ in $(seq 100); do
+  geometry "$wid"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 3840 ] && [ $((Y + HEIGHT)) -le 2160 ] &&
+    break
+  sleep 0.1
+done
+settlescreen "" $X $Y $WIDTH $HEIGHT || fail "the maximised window did not settle ($X $Y $WIDTH $HEIGHT)"
 import -window root "$shots/wm-4k-maximised.png"
 # The pictures are read from the larger versions the game has, as sharp as it draws them.
 findboard "$shots/wm-4k-maximised.png" "$X" "$Y" "$WIDTH" "$HEIGHT" ||
