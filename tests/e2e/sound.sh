@@ -87,13 +87,19 @@ cellsbox() {
     $((bottom + room - winy))
 }
 
+# dealtmove <case>: F2 deals, the board is read off the screen, and its first legal move is
+# put in x1 y1 x2 y2 (the two cells' centres on the screen).
+dealtmove() {
+  xdotool key F2
+  settlescreen "" $(boardarea) || fail "$1: the board did not settle after F2"
+  after=$(readboard "sound-$1") || fail "$1: the dealt board did not read"
+  read -r _ x1 y1 x2 y2 < <(grep '^legal ' <<<"$after" | head -1) || fail "$1: no legal move"
+}
+
 echo "== move"
 start move
 waitforsound move
-xdotool key F2
-settlescreen "" $(boardarea) || fail "move: the board did not settle after F2"
-after=$(readboard sound-dealt) || fail "move: the dealt board did not read"
-read -r _ x1 y1 x2 y2 < <(grep '^legal ' <<<"$after" | head -1) || fail "move: no legal move"
+dealtmove move
 startrecording "$work/move.wav"
 "$tools/damagelog" "$wid" 6000 >"$work/damage" &
 damagepid=$!
@@ -184,10 +190,7 @@ ended "on again"
 echo "== killed"
 start killed
 waitforsound killed
-xdotool key F2
-settlescreen "" $(boardarea) || fail "killed: the board did not settle after F2"
-after=$(readboard sound-killed) || fail "killed: the board did not read"
-read -r _ x1 y1 x2 y2 < <(grep '^legal ' <<<"$after" | head -1) || fail "killed: no legal move"
+dealtmove killed
 xdotool mousemove "$x1" "$y1" click 1 mousemove "$x2" "$y2" click 1
 killpulse
 screen=$(look $(boardarea))
