@@ -12,7 +12,7 @@ quarnix_packages=(
   dpkg-dev desktop-file-utils appstream lintian
   qt6-base-private-dev libxcb-shm0-dev at-spi2-core python3-pyatspi orca dbus librsvg2-bin
   x11-xserver-utils qt6-wayland
-  pulseaudio pulseaudio-utils sox
+  qt6-multimedia-dev pulseaudio pulseaudio-utils sox
 )
 
 quarnix_install_deps() {
