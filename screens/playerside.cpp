@@ -3,6 +3,7 @@
 #include "boardwords.h"
 
 #include "rules/clearselection.h"
+#include "rules/dragtarget.h"
 #include "rules/newgame.h"
 #include "texts/playertexts.h"
 #include "windowkit/accessibility.h"
@@ -31,7 +32,6 @@ playerside::playerside(game& g, commandqueue& queue, pacedview& paced, const scr
 void playerside::mousepress(float x, float y) {
     queue_.run([this, x, y] {
         hidecursor();
-        clearhint();
         dragfrom_.reset();
         play(
             [&] {
@@ -45,40 +45,46 @@ void playerside::mousepress(float x, float y) {
     });
 }
 
-// A plain click's release hurries nothing: only a release over another cell of the board,
-// which is a press of that cell, takes its turn as a press does. Behind commands still
-// waiting, the press it would be is known only in its turn.
+// A plain click's release hurries nothing: only a release beyond the selected cell, which
+// presses the neighbour the drag went towards, takes its turn as a press does. Behind commands
+// still waiting, the press it would be is known only in its turn.
 void playerside::mouserelease(float x, float y) {
-    const std::optional<cell> over = cellat(x, y);
-    const auto dropped = [this, over] {
+    const auto target = [this, x, y]() -> std::optional<cell> {
         const std::optional<cell> from = std::exchange(dragfrom_, std::nullopt);
-        return from && over && *over != *from;
+        if (!from || selected() != from) {
+            return std::nullopt;
+        }
+        return dragtarget(*from, x, y);
     };
-    const auto pressover = [this, over] {
-        play([&] { return presscell(game_, *over); }, over, speech::newscore);
+    const auto pressover = [this](cell over) {
+        play([&] { return presscell(game_, over); }, over, speech::newscore);
     };
     if (queue_.commandswaiting()) {
-        queue_.run([dropped, pressover] {
-            if (dropped()) {
-                pressover();
+        queue_.run([target, pressover] {
+            if (const std::optional<cell> over = target()) {
+                pressover(*over);
             }
         });
-    } else if (dropped()) {
-        queue_.run(pressover);
+    } else if (const std::optional<cell> over = target()) {
+        queue_.run([pressover, over] { pressover(*over); });
     }
 }
 
-// A key of the board's takes away the hint, then acts in its turn.
-void playerside::boardkey(std::function<void()> action) {
-    queue_.run([this, action = std::move(action)] {
-        clearhint();
+// A key of the board's acts in its turn. Most take the hint away first; an arrow keeps it while
+// a hinted cell is selected, on the way to its partner; a press of the cursor's cell leaves it
+// to what the press does.
+void playerside::boardkey(std::function<void()> action, hintkept keeps) {
+    queue_.run([this, action = std::move(action), keeps] {
+        if (keeps == hintkept::no || (keeps == hintkept::whileinuse && !hintinuse())) {
+            clearhint();
+        }
         action();
     });
 }
 
 bool playerside::keypress(int key) {
     const auto arrow = [this](int drow, int dcolumn) {
-        boardkey([this, drow, dcolumn] { movecursor(drow, dcolumn); });
+        boardkey([this, drow, dcolumn] { movecursor(drow, dcolumn); }, hintkept::whileinuse);
     };
     switch (key) {
     case Qt::Key_Up:
@@ -96,7 +102,7 @@ bool playerside::keypress(int key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        boardkey([this] { presscursor(); });
+        boardkey([this] { presscursor(); }, hintkept::bypress);
         return true;
     case Qt::Key_Escape:
         boardkey([this] { letgo(); });
@@ -131,6 +137,7 @@ void playerside::play(const std::function<pressoutcome()>& rule, std::optional<c
     const int before = game_.state.score;
     const point first = game_.state.selection.first;
     const pressoutcome outcome = rule();
+    keephintif(outcome, pressed);
     pressreport report{
         outcome.what,     {}, outcome.tiles, outcome.rounds, game_.state.score - before,
         game_.state.score};
@@ -224,14 +231,15 @@ void playerside::presscursor() {
     play([&] { return presscell(game_, at); }, at, speech::cursorcell);
 }
 
-// Escape lets go of the selection, as a rejected pair is let go.
+// Escape lets go of the selection, as a rejected pair is let go, and says so: the missing
+// "selected" alone would be easy to miss by ear.
 void playerside::letgo() {
     if (!game_.state.selection.first.isset()) {
         return;
     }
     clearselection(game_);
     emit selectionchanged(std::nullopt);
-    emit told(QString());
+    emit told(texts::letgospeech());
 }
 
 // The first legal move the move finder sees: both its cells marked, the cursor on the first.
@@ -262,6 +270,20 @@ void playerside::clearhint() {
         emit hintchanged(hint_);
     }
     setundealtasked(false);
+}
+
+// A press that selects either hinted cell keeps the hint, so its partner stays marked; any
+// other press (the move itself, a letting go, another cell) takes it away.
+void playerside::keephintif(const pressoutcome& outcome, std::optional<cell> pressed) {
+    const bool onhint = hint_ && pressed && (*pressed == hint_->from || *pressed == hint_->to);
+    if (!(onhint && outcome.what == pressoutcome::kind::selected)) {
+        clearhint();
+    }
+}
+
+bool playerside::hintinuse() const {
+    const std::optional<cell> at = selected();
+    return hint_ && at && (*at == hint_->from || *at == hint_->to);
 }
 
 void playerside::setundealtasked(bool asked) {

@@ -67,7 +67,9 @@ class playerside final : public QObject {
     std::optional<cell> cursor() const { return cursor_; }
     void showcursor(cell at);
     void hidecursor();
-    // The legal move the last hint showed, until the next press or key.
+    // The legal move the last hint showed, until the next press or key; a press that selects
+    // one of its cells keeps it until the move is played, the selection let go, or another
+    // cell pressed.
     std::optional<cellswap> hint() const { return hint_; }
     // Whether the board, as it has settled, holds no legal move: the word that says so shows.
     bool stuck() const { return stuck_; }
@@ -107,12 +109,17 @@ class playerside final : public QObject {
     void play(const std::function<pressoutcome()>& rule, std::optional<cell> pressed, speech after);
     void settled(const pressreport& report, speech after);
     void heard(const boardcue& happened);
-    void boardkey(std::function<void()> action);
+    // What a key does to the hint before it acts.
+    enum class hintkept { no, whileinuse, bypress };
+    void boardkey(std::function<void()> action, hintkept keeps = hintkept::no);
     void movecursor(int drow, int dcolumn);
     void presscursor();
     void letgo();
     void showhint();
     void clearhint();
+    void keephintif(const pressoutcome& outcome, std::optional<cell> pressed);
+    // Whether a hinted cell is selected.
+    bool hintinuse() const;
     void setundealtasked(bool asked);
     void tellboard(const QString& news);
     std::optional<cell> selected() const;

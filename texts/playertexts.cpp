@@ -133,6 +133,9 @@ QString clearedspeech(int tiles, int rounds, int points, int score) {
 QString swappedbackspeech() {
     return tr("Swapped back: that lines up nothing.");
 }
+QString letgospeech() {
+    return tr("Let go of the selected tile.");
+}
 QString hintspeech(int row, int column, int torow, int tocolumn) {
     return tr("Hint: row %1, column %2 with row %3, column %4.")
         .arg(row)

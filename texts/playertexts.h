@@ -56,6 +56,8 @@ QString freshscoretext();
 // swap which lined up nothing was swapped back.
 QString clearedspeech(int tiles, int rounds, int points, int score);
 QString swappedbackspeech();
+// What Escape did: the selected tile let go.
+QString letgospeech();
 // A legal move, as the hint tells it.
 QString hintspeech(int row, int column, int torow, int tocolumn);
 // Said and shown when the board holds no legal move.

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace quarnix {
@@ -42,6 +43,13 @@ struct gamewindow {
         QTest::mouseRelease(form.area(), Qt::LeftButton, Qt::NoModifier, pixel(to));
     }
     void key(Qt::Key k) { QTest::keyClick(&form, k); }
+    // Whether the hint's magenta frame shows on the cell.
+    bool magenta(cell at) {
+        QImage shown(form.area()->size(), QImage::Format_RGB32);
+        form.area()->render(&shown);
+        const QRect frame = form.cells()->hintframe(at, 1.0);
+        return shown.pixelColor(frame.center().x(), frame.top()) == QColor(255, 0, 255);
+    }
     void deal() { form.findChild<QAction*>("newgame")->trigger(); }
 
     testkit::fixedclock clock;
@@ -57,9 +65,11 @@ class PlayerTest : public ::testing::Test {
     twisterrandom random{7};
 };
 
-// A tile dragged onto another cell plays exactly as clicking the two would; let go on its own
-// cell, it is a plain click. A second window, dealt the same board, is played by clicks.
-TEST_F(PlayerTest, ADragPlaysAsClickingBothCells) {
+// A tile dragged off its cell plays exactly as clicking it and the neighbour the drag went
+// towards would, along the drag's longer axis, however far it went, and never warns; let go
+// on its own cell or as far along both axes, it is a plain click. A second window, dealt the
+// same board, is played by clicks.
+TEST_F(PlayerTest, ADragSwapsTowardsWhereItWent) {
     gamewindow dragged(random);
     twisterrandom otherrandom{7};
     gamewindow clicked(otherrandom);
@@ -68,37 +78,54 @@ TEST_F(PlayerTest, ADragPlaysAsClickingBothCells) {
     ASSERT_EQ(dragged.state().board, clicked.state().board);
     const std::optional<cellswap> legal = findmove(dragged.state().board);
     ASSERT_TRUE(legal);
+    dragged.form.currentgame().state.warnonce = true; // a warning would show, and be counted
+    int warnings = 0;
+    QObject::connect(&dragged.form.player(), &playerside::warned, [&] { ++warnings; });
     struct drag {
         const char* name;
         cell from, to;
+        std::optional<cell> swapswith; // none: a plain click
     };
     const drag drags[] = {
-        {"a move that scores", legal->from, legal->to},
-        {"neighbours that line up nothing, or do", {8, 8}, {8, 7}},
-        {"onto a far cell: let go", {2, 2}, {6, 5}},
-        {"diagonal: let go", {5, 5}, {6, 6}},
+        {"a move that scores", legal->from, legal->to, legal->to},
+        {"neighbours that line up nothing, or do", {8, 8}, {8, 7}, cell{8, 7}},
+        {"three cells right", {2, 2}, {2, 5}, cell{2, 3}},
+        {"far, mostly down", {2, 2}, {6, 4}, cell{3, 2}},
+        {"mostly left", {5, 6}, {4, 2}, cell{5, 5}},
+        {"diagonal neighbour: as far both ways", {5, 5}, {6, 6}, std::nullopt},
     };
     for (const drag& d : drags) {
         SCOPED_TRACE(d.name);
         dragged.drag(d.from, d.to);
         clicked.click(d.from);
-        clicked.click(d.to);
+        if (d.swapswith) {
+            clicked.click(*d.swapswith);
+        }
         EXPECT_EQ(dragged.state().board, clicked.state().board);
         EXPECT_EQ(dragged.state().score, clicked.state().score);
-        EXPECT_FALSE(dragged.state().selection.first.isset());
+        EXPECT_EQ(dragged.state().selection.first.isset(), !d.swapswith);
         EXPECT_EQ(dragged.form.canvas().image(), clicked.form.canvas().image());
+        if (!d.swapswith) { // the plain click's selection, let go by clicking again
+            dragged.click(d.from);
+            clicked.click(d.from);
+        }
     }
     EXPECT_GT(dragged.state().score, 0);
+    EXPECT_EQ(warnings, 0);
 
     // Let go where it was pressed: the cell stays selected, and the next click moves it.
     dragged.drag({4, 4}, {4, 4});
     EXPECT_TRUE(dragged.state().selection.first.isset());
     dragged.click({4, 4});
     EXPECT_FALSE(dragged.state().selection.first.isset());
+    // Clicks keep their warning.
+    dragged.click({2, 2});
+    dragged.click({2, 5});
+    EXPECT_EQ(warnings, 1);
 }
 
-// H marks a legal move and puts the cursor on its first cell; the next key takes the marks away.
-TEST_F(PlayerTest, TheHintMarksALegalMoveUntilTheNextKey) {
+// H marks a legal move and puts the cursor on its first cell.
+TEST_F(PlayerTest, TheHintMarksALegalMoveItsCellsPlay) {
     gamewindow game(random);
     game.key(Qt::Key_F2);
     game.key(Qt::Key_H);
@@ -113,20 +140,83 @@ TEST_F(PlayerTest, TheHintMarksALegalMoveUntilTheNextKey) {
                   .arg(hint->to.row)
                   .arg(hint->to.column));
     // Its two cells show magenta frames on the screen.
-    QImage shown(game.form.area()->size(), QImage::Format_RGB32);
-    game.form.area()->render(&shown);
-    for (const cell at : {hint->from, hint->to}) {
-        const QRect frame = game.form.cells()->hintframe(at, 1.0);
-        EXPECT_EQ(shown.pixelColor(frame.center().x(), frame.top()), QColor(255, 0, 255));
-    }
-    // The hinted move is the one Space plays from there.
+    EXPECT_TRUE(game.magenta(hint->from));
+    EXPECT_TRUE(game.magenta(hint->to));
+    // Pressing a hinted cell keeps its partner marked until the move is played: H, Space,
+    // arrow, Space plays it, as H, click, click does.
     const int before = game.state().score;
     game.key(Qt::Key_Space);
-    EXPECT_EQ(game.form.player().hint(), std::nullopt);
+    EXPECT_EQ(game.form.player().hint(), hint);
     const int dr = hint->to.row - hint->from.row;
     game.key(dr != 0 ? Qt::Key_Down : Qt::Key_Right);
+    EXPECT_EQ(game.form.player().hint(), hint);
     game.key(Qt::Key_Space);
     EXPECT_GT(game.state().score, before);
+    EXPECT_EQ(game.form.player().hint(), std::nullopt);
+}
+
+// A hint stays while one of its cells is selected, by key or click, and goes with the move, a
+// letting go, another cell pressed, or an arrow while nothing of it is selected.
+TEST_F(PlayerTest, AHintStaysUntilItIsUsed) {
+    gamewindow game(random);
+    game.key(Qt::Key_F2);
+    const auto hinted = [&] {
+        game.key(Qt::Key_H);
+        return *game.form.player().hint();
+    };
+    struct step {
+        const char* name;
+        std::function<void(cellswap)> press;
+        bool kept;
+    };
+    const auto otherthan = [](cellswap h) {
+        for (int c = 1; c <= boardcells; ++c) {
+            const cell at{1, c};
+            if (at != h.from && at != h.to && cell{2, c} != h.from && cell{2, c} != h.to) {
+                return at;
+            }
+        }
+        return cell{8, 8};
+    };
+    const step steps[] = {
+        {"its partner clicked first", [&](cellswap h) { game.click(h.to); }, true},
+        {"its cell clicked, then the arrow",
+         [&](cellswap h) {
+             game.click(h.from);
+             game.key(Qt::Key_Left);
+         },
+         true},
+        {"its cell clicked, then let go by Escape",
+         [&](cellswap h) {
+             game.click(h.from);
+             game.key(Qt::Key_Escape);
+         },
+         false},
+        {"its cell clicked twice",
+         [&](cellswap h) {
+             game.click(h.from);
+             game.click(h.from);
+         },
+         false},
+        {"another cell clicked", [&](cellswap h) { game.click(otherthan(h)); }, false},
+        {"an arrow, nothing selected", [&](cellswap) { game.key(Qt::Key_Left); }, false},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.name);
+        game.key(Qt::Key_Escape);
+        const cellswap h = hinted();
+        s.press(h);
+        EXPECT_EQ(game.form.player().hint().has_value(), s.kept);
+        EXPECT_EQ(game.magenta(h.to), s.kept);
+    }
+    // H, click, click plays the hinted move.
+    game.key(Qt::Key_Escape);
+    const cellswap h = hinted();
+    const int before = game.state().score;
+    game.click(h.from);
+    game.click(h.to);
+    EXPECT_GT(game.state().score, before);
+    EXPECT_EQ(game.form.player().hint(), std::nullopt);
 }
 
 // Under the cursor, a selected cell shows a white frame inside the yellow one, at every scale.
@@ -148,7 +238,8 @@ TEST_F(PlayerTest, ASelectedCellStaysPlainUnderTheCursor) {
     EXPECT_EQ(inner(), unselected);
 }
 
-TEST_F(PlayerTest, EscapeLetsGoOfTheSelectionWithoutAWord) {
+// Escape lets go without a warning, and says so.
+TEST_F(PlayerTest, EscapeLetsGoOfTheSelectionWithoutAWarning) {
     gamewindow game(random);
     game.key(Qt::Key_F2);
     game.form.currentgame().state.warnonce = true;
@@ -157,7 +248,8 @@ TEST_F(PlayerTest, EscapeLetsGoOfTheSelectionWithoutAWord) {
     game.key(Qt::Key_Escape);
     EXPECT_FALSE(game.state().selection.first.isset());
     EXPECT_TRUE(game.state().warnonce); // no warning was shown
-    game.click({3, 5});                 // a first click again, not a second one two cells away
+    EXPECT_EQ(game.form.cells()->boardnews(), QStringLiteral("Let go of the selected tile."));
+    game.click({3, 5}); // a first click again, not a second one two cells away
     EXPECT_TRUE(game.state().selection.first.isset());
 }
 

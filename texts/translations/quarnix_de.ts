@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Punkte:</translation>
+        <translation>Punktestand:</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Punkte: %1</translation>
+        <translation>Punktestand: %1</translation>
     </message>
     <message>
         <source>tile %1</source>
@@ -157,15 +157,19 @@
     </message>
     <message>
         <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
-        <translation>%1 Steine in einer Runde abgeräumt, %2 Punkte gewonnen. Punkte: %3.</translation>
+        <translation>%1 Steine in einer Runde abgeräumt, %2 Punkte gewonnen. Punktestand: %3.</translation>
     </message>
     <message>
         <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
-        <translation>%1 Steine in %2 Runden abgeräumt, %3 Punkte gewonnen. Punkte: %4.</translation>
+        <translation>%1 Steine in %2 Runden abgeräumt, %3 Punkte gewonnen. Punktestand: %4.</translation>
     </message>
     <message>
         <source>Swapped back: that lines up nothing.</source>
         <translation>Zurückgetauscht: Damit kommt keine Reihe zustande.</translation>
+    </message>
+    <message>
+        <source>Let go of the selected tile.</source>
+        <translation>Ausgewählten Stein losgelassen.</translation>
     </message>
     <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Puntos:</translation>
+        <translation>Puntuación:</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Puntos: %1</translation>
+        <translation>Puntuación: %1</translation>
     </message>
     <message>
         <source>tile %1</source>
@@ -157,15 +157,19 @@
     </message>
     <message>
         <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
-        <translation>%1 fichas eliminadas en una ronda, sumas %2 puntos. Puntos: %3.</translation>
+        <translation>%1 fichas eliminadas en una ronda, sumas %2 puntos. Puntuación: %3.</translation>
     </message>
     <message>
         <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
-        <translation>%1 fichas eliminadas en %2 rondas, sumas %3 puntos. Puntos: %4.</translation>
+        <translation>%1 fichas eliminadas en %2 rondas, sumas %3 puntos. Puntuación: %4.</translation>
     </message>
     <message>
         <source>Swapped back: that lines up nothing.</source>
         <translation>Intercambio deshecho: así no se alinea nada.</translation>
+    </message>
+    <message>
+        <source>Let go of the selected tile.</source>
+        <translation>Ficha seleccionada soltada.</translation>
     </message>
     <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>

@@ -168,6 +168,10 @@
         <translation>Échange annulé&#xa0;: ça n&apos;aligne rien.</translation>
     </message>
     <message>
+        <source>Let go of the selected tile.</source>
+        <translation>Tuile sélectionnée relâchée.</translation>
+    </message>
+    <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>
         <translation>Indice&#xa0;: échange ligne %1, colonne %2 avec ligne %3, colonne %4.</translation>
     </message>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Punti:</translation>
+        <translation>Punteggio:</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Punti: %1</translation>
+        <translation>Punteggio: %1</translation>
     </message>
     <message>
         <source>tile %1</source>
@@ -157,15 +157,19 @@
     </message>
     <message>
         <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
-        <translation>%1 tessere eliminate in un giro, guadagni %2 punti. Punti: %3.</translation>
+        <translation>%1 tessere eliminate in un giro, guadagni %2 punti. Punteggio: %3.</translation>
     </message>
     <message>
         <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
-        <translation>%1 tessere eliminate in %2 giri, guadagni %3 punti. Punti: %4.</translation>
+        <translation>%1 tessere eliminate in %2 giri, guadagni %3 punti. Punteggio: %4.</translation>
     </message>
     <message>
         <source>Swapped back: that lines up nothing.</source>
         <translation>Scambio annullato: così non si allinea niente.</translation>
+    </message>
+    <message>
+        <source>Let go of the selected tile.</source>
+        <translation>Tessera selezionata rilasciata.</translation>
     </message>
     <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>

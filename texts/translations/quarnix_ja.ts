@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>スコア:</translation>
+        <translation>スコア：</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>スコア: %1</translation>
+        <translation>スコア：%1</translation>
     </message>
     <message>
         <source>tile %1</source>
@@ -149,35 +149,39 @@
     </message>
     <message>
         <source>Row %1, column %2: %3, selected</source>
-        <translation>%1 行 %2 列: %3、選択中</translation>
+        <translation>%1 行 %2 列：%3、選択中</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <translation>%1 行 %2 列: %3</translation>
+        <translation>%1 行 %2 列：%3</translation>
     </message>
     <message>
         <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
-        <translation>1 ラウンドで %1 個消去、%2 点獲得。スコア: %3。</translation>
+        <translation>1 ラウンドで %1 個消去、%2 点獲得。スコア：%3。</translation>
     </message>
     <message>
         <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
-        <translation>%2 ラウンドで %1 個消去、%3 点獲得。スコア: %4。</translation>
+        <translation>%2 ラウンドで %1 個消去、%3 点獲得。スコア：%4。</translation>
     </message>
     <message>
         <source>Swapped back: that lines up nothing.</source>
-        <translation>元に戻したよ: それじゃ何もそろわない。</translation>
+        <translation>元に戻したよ：それじゃ何もそろわない。</translation>
+    </message>
+    <message>
+        <source>Let go of the selected tile.</source>
+        <translation>選択したタイルを離したよ。</translation>
     </message>
     <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>
-        <translation>ヒント: %1 行 %2 列と %3 行 %4 列を入れ替えてみて。</translation>
+        <translation>ヒント：%1 行 %2 列と %3 行 %4 列を入れ替えてみて。</translation>
     </message>
     <message>
         <source>No moves left. Press F2 for a new game.</source>
-        <translation>手詰まり！ F2 で新しいゲームへ。</translation>
+        <translation>手⁠詰⁠ま⁠り！ F2 で新⁠し⁠いゲ⁠ー⁠ム⁠へ。</translation>
     </message>
     <message>
         <source>No game dealt yet. Press F2 for a new game.</source>
-        <translation>まだ何も配られていません。F2 で新しいゲームへ。</translation>
+        <translation>ま⁠だ何も配⁠ら⁠れ⁠てい⁠ま⁠せ⁠ん。F2 で新⁠し⁠いゲ⁠ー⁠ム⁠へ。</translation>
     </message>
 </context>
 </TS>

@@ -168,6 +168,10 @@
         <translation>Teruggewisseld: zo komt er niets op een rij.</translation>
     </message>
     <message>
+        <source>Let go of the selected tile.</source>
+        <translation>Geselecteerde tegel losgelaten.</translation>
+    </message>
+    <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>
         <translation>Tip: wissel rij %1, kolom %2 met rij %3, kolom %4.</translation>
     </message>

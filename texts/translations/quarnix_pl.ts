@@ -168,6 +168,10 @@
         <translation>Zamiana cofnięta: tak nic nie ułoży się w rząd.</translation>
     </message>
     <message>
+        <source>Let go of the selected tile.</source>
+        <translation>Puszczono zaznaczoną płytkę.</translation>
+    </message>
+    <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>
         <translation>Podpowiedź – zamiana: wiersz %1, kolumna %2 i wiersz %3, kolumna %4.</translation>
     </message>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Pontos:</translation>
+        <translation>Pontuação:</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Pontos: %1</translation>
+        <translation>Pontuação: %1</translation>
     </message>
     <message>
         <source>tile %1</source>
@@ -157,15 +157,19 @@
     </message>
     <message>
         <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
-        <translation>%1 peças eliminadas em uma rodada, valendo %2 pontos. Pontos: %3.</translation>
+        <translation>%1 peças eliminadas em uma rodada, valendo %2 pontos. Pontuação: %3.</translation>
     </message>
     <message>
         <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
-        <translation>%1 peças eliminadas em %2 rodadas, valendo %3 pontos. Pontos: %4.</translation>
+        <translation>%1 peças eliminadas em %2 rodadas, valendo %3 pontos. Pontuação: %4.</translation>
     </message>
     <message>
         <source>Swapped back: that lines up nothing.</source>
         <translation>Troca desfeita: assim não alinha nada.</translation>
+    </message>
+    <message>
+        <source>Let go of the selected tile.</source>
+        <translation>Peça selecionada solta.</translation>
     </message>
     <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>

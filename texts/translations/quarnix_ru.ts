@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <translation>Очки:</translation>
+        <translation>Счёт:</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Очки: %1</translation>
+        <translation>Счёт: %1</translation>
     </message>
     <message>
         <source>tile %1</source>
@@ -157,15 +157,19 @@
     </message>
     <message>
         <source>%1 tiles cleared in 1 round, %2 points. Score: %3.</source>
-        <translation>За один раунд убрано фишек: %1, получено очков: %2. Очки: %3.</translation>
+        <translation>За один раунд убрано фишек: %1, получено очков: %2. Счёт: %3.</translation>
     </message>
     <message>
         <source>%1 tiles cleared in %2 rounds, %3 points. Score: %4.</source>
-        <translation>Убрано фишек: %1, раундов: %2, получено очков: %3. Очки: %4.</translation>
+        <translation>Убрано фишек: %1, раундов: %2, получено очков: %3. Счёт: %4.</translation>
     </message>
     <message>
         <source>Swapped back: that lines up nothing.</source>
         <translation>Обмен отменён: так ничего не встаёт в ряд.</translation>
+    </message>
+    <message>
+        <source>Let go of the selected tile.</source>
+        <translation>Выбранная фишка отпущена.</translation>
     </message>
     <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>

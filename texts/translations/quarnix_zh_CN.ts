@@ -168,6 +168,10 @@
         <translation>换回去了：这样什么也连不成。</translation>
     </message>
     <message>
+        <source>Let go of the selected tile.</source>
+        <translation>已放开选中的图块。</translation>
+    </message>
+    <message>
         <source>Hint: row %1, column %2 with row %3, column %4.</source>
         <translation>提示：交换第 %1 行第 %2 列和第 %3 行第 %4 列。</translation>
     </message>
