@@ -10,8 +10,10 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,13 @@ TEST_F(PlayerTest, ADragSwapsTowardsWhereItWent) {
     dragged.form.currentgame().state.warnonce = true; // a warning would show, and be counted
     int warnings = 0;
     QObject::connect(&dragged.form.player(), &playerside::warned, [&] { ++warnings; });
+    QTimer dismisser; // closes the warning's box as soon as it shows
+    QObject::connect(&dismisser, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr) {
+            box->close();
+        }
+    });
+    dismisser.start(std::chrono::milliseconds(5));
     struct drag {
         const char* name;
         cell from, to;
