@@ -44,7 +44,7 @@ MyForm::MyForm(randomsource& random, clocksource& clock, const QString& settings
       area_(new boardarea(
           canvas_, map_, backdrop_, [this](float x, float y) { player_.mousepress(x, y); },
           [this](float x, float y) { player_.mouserelease(x, y); }, [this] { redrawboard(); })),
-      label1_(new QLabel(area_)), word_(new QLabel(area_)), undealt_(new QLabel(area_)),
+      label1_(new QLabel(area_)), word_(new stuckword(area_)), undealt_(new QLabel(area_)),
       screen_(canvas_, pictures_, *label1_, *this), paced_(state_, screen_, *area_),
       queue_(paced_, *this), game_{state_, paced_, random, clock},
       player_(game_, queue_, paced_, screen_, *label1_),
@@ -311,13 +311,12 @@ void MyForm::buildcontrols() {
     for (const QPointer<QWidget>& control : controls_) {
         control->show(); // made again on a shown window, they would stay hidden
     }
-    // In front of the empty label: the word that no move is left, shown only then.
-    setuplabel(word_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nomovesleft(),
-               colours::textgreen, Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 12));
-    word_->setObjectName(QStringLiteral("nomoves"));
+    // Over the board, in front of the frames: the word that no move is left, shown only then.
+    word_->fit(map_);
     word_->setVisible(player_.stuck());
     word_->raise();
-    // In the same place, shown only before the first deal: the word that no game is dealt yet.
+    // Beside the board, under the score, shown only before the first deal: the word that no
+    // game is dealt yet.
     setuplabel(undealt_, twiprect(map_, 11400, 3120, 2415, 1935), texts::nogamedealt(),
                colours::textgreen, Qt::black, gamefont(map_, QStringLiteral("Comic Sans MS"), 12));
     undealt_->setObjectName(QStringLiteral("nogame"));

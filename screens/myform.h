@@ -5,6 +5,7 @@
 #include "cellgrid.h"
 #include "commandqueue.h"
 #include "playerside.h"
+#include "stuckword.h"
 
 #include "drawing/pacedview.h"
 #include "drawing/screenview.h"
@@ -94,7 +95,7 @@ class MyForm final : public QMainWindow {
     backdrop* backdrop_; // the client area lies centred on it
     boardarea* area_;
     QLabel* label1_;
-    QLabel* word_;    // that no move is left
+    stuckword* word_; // that no move is left, over the board
     QLabel* undealt_; // that no game is dealt yet, for a hint asked before the first deal
     screenview screen_;
     pacedview paced_;

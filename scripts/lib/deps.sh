@@ -13,6 +13,7 @@ quarnix_packages=(
   qt6-base-private-dev libxcb-shm0-dev at-spi2-core python3-pyatspi orca dbus librsvg2-bin
   x11-xserver-utils qt6-wayland
   qt6-multimedia-dev pulseaudio pulseaudio-utils sox
+  tesseract-ocr
 )
 
 quarnix_install_deps() {

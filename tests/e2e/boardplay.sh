@@ -6,7 +6,7 @@
 #   fail step            as every script has them
 # and gives its game window the keyboard before a function that sends keys.
 #
-#   boardarea                    x y w h of the board area, the word beside the board included
+#   boardarea                    x y w h of the board area, the score beside the board included
 #   readboard <name>             screenshot <name>.png, read: prints boardreader's lines
 #   findboard <screenshot> <x> <y> <width> <height>
 #                                the board of a client area grown to that size, read: sets
@@ -14,9 +14,14 @@
 #   dragchecks <prefix> <pid> <focus command> <window>
 #                                the drags: a move, a swap that lines up nothing, a far cell
 #   playtostuck                  random legal moves until no legal move is left
+#   readdimmed <name>            the same for a board dimmed under the word that no move is left
 #   stuckchecks <prefix> <focus command> <window>
-#                                the word on the dead board, and F2 taking it away
+#                                the dim and the word over the dead board (read by OCR), and
+#                                F2 taking them away
 # The functions that read the board keep what they last read in `after`.
+
+# How dark the game lays black over a board without a legal move (stuckword::dimalpha).
+dimalpha=128
 
 boardarea() {
   echo "$boardx $boardy $((958 * cell / 80)) $((795 * cell / 80))"
@@ -45,11 +50,16 @@ findboard() {
 }
 
 # Reads the board now on the screen into `after`, through a scratch screenshot (a bitmap, which
-# is written faster than a PNG): it is read after every move of a long game.
+# is written faster than a PNG): it is read after every move of a long game. A board without a
+# legal move lies dimmed under the word that says so, and reads as such.
 readquietly() {
   import -window root "$work/playing.bmp"
-  after=$("$tools/boardreader" "$work/playing.bmp" "$pictures" "$boardx" "$boardy" "$cell") ||
-    { cp "$work/playing.bmp" "$shots/unreadable.bmp"; fail "a cell matches no picture:"$'\n'"$after"; }
+  after=$("$tools/boardreader" "$work/playing.bmp" "$pictures" "$boardx" "$boardy" "$cell") &&
+    return 0
+  after=$("$tools/boardreader" --dimmed "$dimalpha" "$work/playing.bmp" "$pictures" "$boardx" \
+    "$boardy" "$cell") && grep -q '^move none' <<<"$after" && return 0
+  cp "$work/playing.bmp" "$shots/unreadable.bmp"
+  fail "a cell matches no picture, plain or dimmed:"$'\n'"$after"
 }
 
 # The board's cells as read: eight rows of kinds.
@@ -132,55 +142,59 @@ playtostuck() {
   echo "   no legal move left after $movesplayed moves"
 }
 
-# The word beside the board that no move is left: its label's place, 15 twips a pixel at the
-# window's own size.
-wordarea() {
-  echo "$((boardx + 760 * cell / 80)) $((boardy + 208 * cell / 80))" \
-    "$((161 * cell / 80)) $((129 * cell / 80))"
+# readdimmed <name>: screenshot <name>.png, its board read under the dim and the word over it.
+readdimmed() {
+  import -window root "$shots/$1.png"
+  "$tools/boardreader" --dimmed "$dimalpha" "$shots/$1.png" "$pictures" "$boardx" "$boardy" "$cell"
 }
-# wordpixels <screenshot>: how many pixels of the word's place are not the plain black
-# background, and how many of those are not a shade of the word's green (anti-aliased on black,
-# its pixels have no red and no blue): "<ink> <not green>".
-wordpixels() {
-  local x y w h
-  read -r x y w h <<<"$(wordarea)"
-  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -format %c histogram:info:- |
-    awk '{ n = $1 + 0; colour = $2; gsub(/[()]/, "", colour); split(colour, c, ",")
-           if (c[1] + c[2] + c[3] > 0) { ink += n; if (c[1] + c[3] > 0) other += n } }
-         END { print ink + 0, other + 0 }'
+
+# boardtext <screenshot>: what OCR (tesseract) reads on the board's cells: the word's bright
+# green, which no dimmed tile reaches, made black on white, scaled as to cells of 160 pixels
+# (where its capitals are some 40 pixels high, as OCR reads best).
+boardtext() {
+  local scale=$(((16000 + cell - 1) / cell))
+  convert "$1" -crop "$((8 * cell))x$((8 * cell))+$((boardx + cell))+$((boardy + cell))" +repage \
+    -fx 'g > 0.6 && r < 0.4 && b < 0.4 ? 0 : 1' -resize "${scale}%" "$work/boardtext.png" &&
+    tesseract "$work/boardtext.png" - --psm 6 2>"$work/ocr.err" | tr '\n' ' '
 }
 
 # stuckchecks <screenshot prefix> <focus command> <game window>: on the dead board in `after`,
-# every tile still shows and the green word shows beside it; F2 then deals a fresh board and
-# takes the word away (a fresh board that has no legal move either keeps it, and is dealt
-# again).
+# the board is dimmed and every tile still reads through the dim, and the word over it reads by
+# OCR; F2 then deals a fresh board that reads exactly, without dim or word (a fresh board that
+# has no legal move either keeps them, and is dealt again).
 stuckchecks() {
-  local prefix=$1 focus=$2 wid=$3 ink other before fresh
-  step "no legal move left: the word shows beside the board, every tile still shows"
-  after=$(readboard "${prefix}deadboard") || fail "a cell of the dead board matches no picture:"$'\n'"$after"
+  local prefix=$1 focus=$2 wid=$3 text before fresh
+  step "no legal move left: the board dims, every tile still shows, the word shows over it"
+  after=$(readdimmed "${prefix}deadboard") ||
+    fail "a cell of the dead board matches no dimmed picture:"$'\n'"$after"
   grep -q '^move none' <<<"$after" || fail "the board read has a legal move:"$'\n'"$after"
   rows "$after" | grep -q 0 && fail "an empty cell on the dead board:"$'\n'"$after"
-  read -r ink other <<<"$(wordpixels "$shots/${prefix}deadboard.png")"
-  # A line of it or more; the whole word is some 1,500 pixels at the window's own size.
-  [ "$ink" -ge $((400 * cell * cell / 6400)) ] && [ "$other" -eq 0 ] ||
-    fail "no green word beside the dead board ($ink pixels not black, $other not green)"
-  echo "   the word: $ink green pixels"
+  text=$(boardtext "$shots/${prefix}deadboard.png") ||
+    fail "OCR of the board failed: $(cat "$work/ocr.err" 2>/dev/null)"
+  grep -qi 'moves' <<<"$text" && grep -qi 'left' <<<"$text" ||
+    fail "no word that no move is left over the board; OCR read: $text"
+  echo "   the word, as OCR reads it: $text"
 
-  step "F2 deals a fresh board and takes the word away"
+  step "F2 deals a fresh board and takes the dim and the word away"
   "$focus" "$wid" || fail "the game window did not take the keyboard"
   for attempt in 1 2 3 4 5; do
     before=$(look $(boardarea))
     xdotool key F2
     settlescreen "$before" $(boardarea) || fail "the board did not settle after F2"
-    fresh=$(readboard "${prefix}afterdead") || fail "a dealt cell matches no picture:"$'\n'"$fresh"
-    rows "$fresh" | grep -q 0 && fail "a dealt cell is empty:"$'\n'"$fresh"
+    if fresh=$(readboard "${prefix}afterdead"); then
+      rows "$fresh" | grep -q 0 && fail "a dealt cell is empty:"$'\n'"$fresh"
+      grep -q '^move none' <<<"$fresh" &&
+        fail "a fresh board without a legal move reads undimmed:"$'\n'"$fresh"
+    else
+      # Unreadable as it is: a fresh board without a legal move, dimmed again, or a fault.
+      fresh=$(readdimmed "${prefix}afterdead") ||
+        fail "a dealt cell matches no picture, plain or dimmed:"$'\n'"$fresh"
+      grep -q '^move none' <<<"$fresh" || fail "a board with a legal move stayed dimmed"
+    fi
     [ "$(rows "$fresh")" != "$(rows "$after")" ] || fail "F2 dealt the same board"
-    read -r ink other <<<"$(wordpixels "$shots/${prefix}afterdead.png")"
     grep -q '^move none' <<<"$fresh" || break
-    [ "$ink" -gt 0 ] || fail "a fresh board without a legal move, and no word beside it"
     after=$fresh
   done
   grep -q '^move none' <<<"$fresh" && fail "five deals in a row had no legal move"
-  [ "$ink" -eq 0 ] || fail "the word stayed beside a fresh board ($ink pixels not black)"
   after=$fresh
 }

@@ -3,6 +3,7 @@
 // the offscreen platform.
 #include "screens/boardaccessible.h"
 #include "screens/myform.h"
+#include "screens/stuckword.h"
 #include "support/stubs.h"
 
 #include "rules/movefinder.h"
@@ -11,7 +12,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -262,8 +266,28 @@ TEST_F(PlayerTest, EscapeLetsGoOfTheSelectionWithoutAWarning) {
     EXPECT_TRUE(game.state().selection.first.isset());
 }
 
-// A board dealt with no legal move: the word shows beside the board and is said; the next
-// deal takes it away.
+// The share of a cell's inside that shows the board's own drawing under black of `alpha`, each
+// channel within a few levels of the blend; the cell's edge, where the frames lie, left out.
+double dimmedshare(const QImage& shown, const QImage& board, QRect cell, int alpha) {
+    const int edge = cell.width() / 8;
+    const QRect inside = cell.adjusted(edge, edge, -edge, -edge);
+    const auto dimmed = [alpha](int level) { return level * (255 - alpha) / 255; };
+    int near = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor on = shown.pixelColor(x, y), drawn = board.pixelColor(x, y);
+            near += std::abs(on.red() - dimmed(drawn.red())) <= 6 &&
+                    std::abs(on.green() - dimmed(drawn.green())) <= 6 &&
+                    std::abs(on.blue() - dimmed(drawn.blue())) <= 6;
+        }
+    }
+    return static_cast<double>(near) / (inside.width() * inside.height());
+}
+
+// A board dealt with no legal move: the board dims, every tile still plain through the dim,
+// under the word that says so, centred over the cells and no smaller than the score, at the
+// window's own size and grown to twice it; the cursor's frame stays in front of it, and the
+// word is said. The next deal takes dim and word away.
 TEST_F(PlayerTest, ABoardWithoutAMoveSaysSoUntilTheNextDeal) {
     testkit::scriptedrandom dead;
     std::vector<int> stripes; // diagonal stripes of seven kinds: no run, and no swap makes one
@@ -284,13 +308,68 @@ TEST_F(PlayerTest, ABoardWithoutAMoveSaysSoUntilTheNextDeal) {
     EXPECT_TRUE(word->text().contains("No moves left"));
     EXPECT_TRUE(word->text().contains("F2"));
     EXPECT_TRUE(game.form.cells()->boardnews().contains("No moves left"));
-    EXPECT_FALSE(word->geometry().intersects(game.form.cells()->cellrect({1, 1}).united(
-        game.form.cells()->cellrect({8, 8})))); // no tile hidden
+    EXPECT_TRUE(word->testAttribute(Qt::WA_TransparentForMouseEvents));
+    game.key(Qt::Key_Right); // the cursor shows on (1, 1)
+
+    const cellgrid& cells = *game.form.cells();
+    const auto shown = [&] {
+        QImage image(game.form.area()->size(), QImage::Format_RGB32);
+        game.form.area()->render(&image);
+        return image;
+    };
+    const auto expectwordoverboard = [&](const char* size) {
+        SCOPED_TRACE(size);
+        const QRect board = cells.cellrect({1, 1}).united(cells.cellrect({8, 8}));
+        EXPECT_TRUE(word->geometry().contains(board));
+        EXPECT_GE(QFontInfo(word->font()).pixelSize(),
+                  QFontInfo(game.form.scorelabel()->font()).pixelSize());
+        const QImage image = shown();
+        const QImage& drawn = game.form.canvas().image();
+        for (int r = 1; r <= boardcells; ++r) {
+            for (int c = 1; c <= boardcells; ++c) {
+                EXPECT_GT(dimmedshare(image, drawn, cells.cellrect({r, c}), stuckword::dimalpha),
+                          0.6)
+                    << "cell " << r << "," << c;
+            }
+        }
+        // The word's bright green, which no dimmed tile reaches: centred on the board, within it
+        // (looked for a little beyond, short of the score's green caption), at least as high as
+        // the score's capitals.
+        const int beyond = cells.cellrect({1, 1}).width() / 4;
+        const QRect near = board.adjusted(-beyond, -beyond, beyond, beyond);
+        QRect ink;
+        for (int y = near.top(); y <= near.bottom(); ++y) {
+            for (int x = near.left(); x <= near.right(); ++x) {
+                const QColor on = image.pixelColor(x, y);
+                if (on.green() > 200 && on.red() < 100 && on.blue() < 100) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        EXPECT_TRUE(board.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width();
+        EXPECT_LE((ink.center() - board.center()).manhattanLength(),
+                  cells.cellrect({1, 1}).width());
+        EXPECT_GE(ink.height(), QFontMetrics(game.form.scorelabel()->font()).capHeight());
+        const QRect frame = cells.cursorframe({1, 1}, 1.0);
+        EXPECT_EQ(image.pixelColor(frame.center().x(), frame.top()), QColor(255, 255, 0));
+    };
+    expectwordoverboard("at its own size");
+    const QSize own = game.form.size();
+    game.form.resize(958 * 2 + 100, 795 * 2 + 7 + game.form.menuBar()->height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game.form.map().fit(), 2.0);
+    expectwordoverboard("grown to twice its size");
+    game.form.resize(own);
+    QCoreApplication::processEvents();
+
     game.key(Qt::Key_H);
     EXPECT_EQ(game.form.player().hint(), std::nullopt);
     game.key(Qt::Key_F2);
     ASSERT_FALSE(legalmoves(game.state().board).empty());
     EXPECT_FALSE(word->isVisible());
+    const QImage image = shown();
+    const QRect inside = cells.cellrect({4, 4}).adjusted(10, 10, -10, -10);
+    EXPECT_EQ(image.copy(inside), game.form.canvas().image().copy(inside)); // not dimmed
 }
 
 } // namespace
