@@ -34,10 +34,10 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
             return {};
         }
         if (kind == QAccessible::Name) {
-            return grid_->cellname(at_);
+            return grid_->spokenname(at_);
         }
-        if (kind == QAccessible::Description) {
-            return grid_->news(at_);
+        if (kind == QAccessible::Description) { // the news leads the name: said once, and first
+            return {};
         }
         return {};
     }
@@ -82,7 +82,7 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
 
 class tableinterface final : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
-    explicit tableinterface(cellgrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {
+    explicit tableinterface(cellgrid* grid) : QAccessibleWidget(grid, QAccessible::Client) {
         for (int i = 0; i < boardcells * boardcells; ++i) {
             cells_[static_cast<std::size_t>(i)] =
                 new cellinterface(this, grid, cell{i / boardcells + 1, i % boardcells + 1});

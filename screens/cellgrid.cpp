@@ -108,13 +108,24 @@ void cellgrid::showselection(std::optional<cell> selected) {
 
 void cellgrid::tell(const QString& news) {
     news_ = news;
+    placeknown_ = cursor_ && (toldat_ == cursor_ || (hint_ && hint_->from == *cursor_));
+    toldat_ = cursor_;
     tellfocus(this);
 }
 
-QString cellgrid::cellname(cell at) const {
+QString cellgrid::tileat(cell at) const {
     const int holds = state_.board(at.row, at.column);
-    return texts::cellname(at.row, at.column, texts::tilename(holds, pictures_.shipped(holds)),
-                           isselected(at));
+    return texts::tilename(holds, pictures_.shipped(holds));
+}
+
+QString cellgrid::cellname(cell at) const {
+    return texts::cellname(at.row, at.column, tileat(at), isselected(at));
+}
+
+QString cellgrid::spokenname(cell at) const {
+    const bool told = cursor_ == at;
+    QString name = told && placeknown_ ? texts::cellholds(tileat(at), isselected(at)) : cellname(at);
+    return told && !news_.isEmpty() ? news_ + QLatin1Char(' ') + name : name;
 }
 
 QString cellgrid::news(cell at) const {

@@ -40,6 +40,10 @@ class cellgrid final : public QWidget {
     bool isselected(cell at) const { return selected_ == at; }
     QString cellname(cell at) const;
     QString news(cell at) const;
+    // The name a screen reader speaks for a cell: what is new there first, then the cell; the
+    // cell's row and column only where the cursor has just arrived, not where it was last told
+    // nor where the hint just named them.
+    QString spokenname(cell at) const;
     QString boardnews() const;
 
     // The map changed: the grid is laid out again.
@@ -66,6 +70,7 @@ class cellgrid final : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    QString tileat(cell at) const; // the name of what the cell holds
     void placemask();
     void framesmoved();
 
@@ -77,6 +82,8 @@ class cellgrid final : public QWidget {
     std::optional<cellswap> hint_;
     std::optional<cell> selected_;
     QString news_; // what the cursor's cell, or the board, tells beside its name until told anew
+    std::optional<cell> toldat_; // the cursor's cell when screen readers were last told
+    bool placeknown_ = false;    // whether they know where the cursor is without being told
 };
 
 } // namespace quarnix

@@ -110,6 +110,10 @@ QString cellname(int row, int column, const QString& holds, bool selected) {
         .arg(holds);
 }
 
+QString cellholds(const QString& holds, bool selected) {
+    return selected ? tr("%1, selected").arg(holds) : holds;
+}
+
 QString scoretext(int score) {
     return QString::number(score);
 }

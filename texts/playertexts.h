@@ -46,6 +46,8 @@ QString scoredescription(int score);
 QString tilename(int kind, bool shippedart);
 // A cell as a screen reader reads it: "Row 4, column 5: orange hexagon", and ", selected".
 QString cellname(int row, int column, const QString& holds, bool selected);
+// The same without its place, for a cell whose place the player already knows.
+QString cellholds(const QString& holds, bool selected);
 
 // The score label: the score in plain decimal, minus sign only when negative; or the face a
 // fresh game shows until its first points.

@@ -282,14 +282,15 @@ TEST_F(KeyboardTest, ScreenReadersReadEveryCellAndFollowTheCursor) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
-    // What the move cleared and scored, and the score, told once.
+    // What the move cleared and scored, and the score, told once, before the cell it was
+    // played on (what it holds now; where it is, the player knows).
     const QRegularExpression summary(
-        QStringLiteral(
-            "^%1 tiles cleared in (1 round|[2-9][0-9]* rounds), %2 points\\. Score: %2\\.$")
+        QStringLiteral("^%1 tiles cleared in (1 round|[2-9][0-9]* rounds), %2 points\\. Score: "
+                       "%2\\. [a-z]+ [a-z]+$")
             .arg(state().score / 10)
             .arg(state().score));
     const long scores = std::count_if(heard().begin(), heard().end(), [&](const told& t) {
-        return t.event == QAccessible::Focus && summary.match(t.description).hasMatch();
+        return t.event == QAccessible::Focus && summary.match(t.name).hasMatch();
     });
     EXPECT_EQ(scores, 1);
     // The score label changed once a cleared cell on the screen; it tells of it once.
@@ -302,8 +303,7 @@ TEST_F(KeyboardTest, ScreenReadersReadEveryCellAndFollowTheCursor) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(0, label->characterCount()), QString::number(state().score));
     EXPECT_EQ(heard().back().event, QAccessible::Focus);
-    EXPECT_TRUE(summary.match(heard().back().description).hasMatch())
-        << heard().back().description.toStdString();
+    EXPECT_TRUE(summary.match(heard().back().name).hasMatch()) << heard().back().name.toStdString();
     QAccessible::installUpdateHandler(nullptr);
     accessibility()->setActive(false);
 }

@@ -146,12 +146,16 @@ TEST_F(PlayerTest, TheHintMarksALegalMoveItsCellsPlay) {
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint, findmove(game.state().board));
     EXPECT_EQ(game.form.player().cursor(), hint->from);
-    EXPECT_EQ(game.form.cells()->news(hint->from),
-              QStringLiteral("Hint: row %1, column %2 with row %3, column %4.")
-                  .arg(hint->from.row)
-                  .arg(hint->from.column)
-                  .arg(hint->to.row)
-                  .arg(hint->to.column));
+    const QString said = QStringLiteral("Hint: row %1, column %2 with row %3, column %4.")
+                             .arg(hint->from.row)
+                             .arg(hint->from.column)
+                             .arg(hint->to.row)
+                             .arg(hint->to.column);
+    EXPECT_EQ(game.form.cells()->news(hint->from), said);
+    // Said first, then what the cell holds: its place the hint has just said.
+    EXPECT_EQ(game.form.cells()->spokenname(hint->from),
+              said + QLatin1Char(' ') +
+                  game.form.cells()->cellname(hint->from).section(QStringLiteral(": "), 1));
     // Its two cells show magenta frames on the screen.
     EXPECT_TRUE(game.magenta(hint->from));
     EXPECT_TRUE(game.magenta(hint->to));

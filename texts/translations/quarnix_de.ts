@@ -152,6 +152,10 @@
         <translation>Zeile %1, Spalte %2: %3, ausgewählt</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1, ausgewählt</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>

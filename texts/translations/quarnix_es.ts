@@ -152,6 +152,10 @@
         <translation>Fila %1, columna %2: %3, casilla seleccionada</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1, casilla seleccionada</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Fila %1, columna %2: %3</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>Ligne %1, colonne %2&#xa0;: %3, case sélectionnée</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1, case sélectionnée</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
     </message>

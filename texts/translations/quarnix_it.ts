@@ -152,6 +152,10 @@
         <translation>Riga %1, colonna %2: %3, casella selezionata</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1, casella selezionata</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Riga %1, colonna %2: %3</translation>
     </message>

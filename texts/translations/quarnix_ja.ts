@@ -152,6 +152,10 @@
         <translation>%1 行 %2 列：%3、選択中</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1、選択中</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>%1 行 %2 列：%3</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>Rij %1, kolom %2: %3, geselecteerd</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1, geselecteerd</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Rij %1, kolom %2: %3</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>Wiersz %1, kolumna %2: %3, pole zaznaczone</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1, pole zaznaczone</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Wiersz %1, kolumna %2: %3</translation>
     </message>

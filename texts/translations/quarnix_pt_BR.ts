@@ -152,6 +152,10 @@
         <translation>Linha %1, coluna %2: %3, casa selecionada</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1, casa selecionada</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Linha %1, coluna %2: %3</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>Строка %1, столбец %2: %3, выбрано</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1, выбрано</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Строка %1, столбец %2: %3</translation>
     </message>

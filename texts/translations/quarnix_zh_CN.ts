@@ -152,6 +152,10 @@
         <translation>第 %1 行，第 %2 列：%3，已选中</translation>
     </message>
     <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
+    </message>
+    <message>
         <source>Row %1, column %2: %3</source>
         <translation>第 %1 行，第 %2 列：%3</translation>
     </message>
