@@ -125,7 +125,11 @@ QString cellgrid::cellname(cell at) const {
 QString cellgrid::spokenname(cell at) const {
     const bool told = cursor_ == at;
     QString name = told && placeknown_ ? texts::cellholds(tileat(at), isselected(at)) : cellname(at);
-    return told && !news_.isEmpty() ? news_ + QLatin1Char(' ') + name : name;
+    if (!told || news_.isEmpty()) {
+        return name;
+    }
+    // A pause between the news and the cell, where the news does not end on one of its own.
+    return news_ + (news_.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ")) + name;
 }
 
 QString cellgrid::news(cell at) const {

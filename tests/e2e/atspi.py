@@ -1,8 +1,9 @@
 """The running game as AT-SPI shows it, driven by real keys (xdotool, to the focused window).
 
-Finds the application "Quarnix" and its table "Board", reads the 64 cells, follows the keyboard
+Finds the application "Quarnix" and its board "Board" (a table to AT-SPI, though not by role: a
+screen reader would read a table's whole row at each step), reads the 64 cells, follows the keyboard
 cursor through the focus events of the cells it reaches, plays a legal move found from the cells'
-names by arrows and Space, and waits for the score: the focus event whose description is what
+names by arrows and Space, and waits for the score: the focus event whose name starts with what
 the move cleared and the new score, and the change of the score label. Run by atspi.sh on a
 private display and bus with the game started; every wait polls for what it expects, up to a
 generous bound.
@@ -19,6 +20,9 @@ BOUND = 30.0  # seconds: what a wait allows before it fails
 KINDS = ("green circle", "violet diamond", "white triangle", "orange hexagon", "red star",
          "cyan square", "yellow cross")
 CELL = re.compile(r"^Row ([1-8]), column ([1-8]): (%s)(, selected)?$" % "|".join(KINDS))
+# The cell just told something: the news first, then the cell, without its place where the player
+# knows it (the cursor did not move, or the news named it).
+TOLD = re.compile(r"^(.*\S) (?:Row ([1-8]), column ([1-8]): )?(%s)(, selected)?$" % "|".join(KINDS))
 
 
 class Failure(Exception):
@@ -126,7 +130,8 @@ def application(name):
 
 
 def descendant(root, role, name):
-    found = pyatspi.findDescendant(root, lambda o: o.getRole() == role and o.name == name)
+    found = pyatspi.findDescendant(
+        root, lambda o: (role is None or o.getRole() == role) and o.name == name)
     if found is None:
         raise Failure("no %s named %r" % (role, name))
     return found
@@ -143,9 +148,13 @@ def readboard(table):
             if cell.getRole() != pyatspi.ROLE_TABLE_CELL:
                 raise Failure("cell %d,%d has the role %s" % (row, column, cell.getRoleName()))
             match = CELL.match(cell.name)
-            if not match or (int(match[1]), int(match[2])) != (row, column):
+            if match and (int(match[1]), int(match[2])) == (row, column):
+                board[row][column] = match[3]
+                continue
+            told = TOLD.match(cell.name)
+            if not told or (told[2] and (int(told[2]), int(told[3])) != (row, column)):
                 raise Failure("cell %d,%d is named %r" % (row, column, cell.name))
-            board[row][column] = match[3]
+            board[row][column] = told[4]
     return board
 
 
@@ -201,7 +210,9 @@ def main():
     score = ScoreLabel()
     step("the application and its board")
     app = application("Quarnix")
-    table = descendant(app, pyatspi.ROLE_TABLE, "Board")
+    table = descendant(app, None, "Board")
+    if table.getRole() == pyatspi.ROLE_TABLE:
+        raise Failure("the board has the role of a table: a screen reader reads whole rows")
     grid = table.queryTable()
     if (grid.nRows, grid.nColumns, table.childCount) != (8, 8, 64):
         raise Failure("the board is %d x %d with %d children" %
@@ -215,9 +226,9 @@ def main():
         # The deal is told on the board, or on the cursor's cell once the cursor shows.
         dealt = focus.after(lambda: key("F2"), "the new game told after F2",
                             lambda role, name, description:
-                            (role == "table" and name == "Board" or role == "table cell") and
-                            description == "New game, no points yet")[3]
-        table = dealt if dealt.getRole() == pyatspi.ROLE_TABLE else dealt.parent
+                            name == "Board" and description == "New game, no points yet" or
+                            role == "table cell" and name.startswith("New game, no points yet"))[3]
+        table = dealt if dealt.name == "Board" else dealt.parent
         board = readboard(table)
         move = legalmove(board)
         if attempt == 1:
@@ -239,19 +250,18 @@ def main():
     for target in (first, second):
         cursor = arrowto(focus, board, cursor, target)
         if target == first:
-            expected = cellname(board, first, selected=True)
+            expected = "%s, selected" % board[first[0]][first[1]]  # its place already said
             focus.after(lambda: key("space"), "Space selects: %s" % expected,
                         lambda role, name, _: role == "table cell" and name == expected)
     changesbefore = len(score.changes)
     told = focus.after(lambda: key("space"),
                        "Space swaps: what cleared and the new score told",
-                       lambda role, name, description: role == "table cell" and
-                       name.startswith("Row %d, column %d: " % second) and
+                       lambda role, name, _: role == "table cell" and
                        re.fullmatch(r"[1-9][0-9]* tiles cleared in (1 round|[1-9][0-9]* rounds), "
-                                    r"[1-9][0-9]* points\. Score: [1-9][0-9]*\.",
-                                    description) is not None)
-    print("   heard: %s (%s)" % (told[1], told[2]))
-    points = told[2].split()[-1].rstrip(".")
+                                    r"[1-9][0-9]* points\. Score: [1-9][0-9]*\. (%s)" %
+                                    "|".join(KINDS), name) is not None)
+    print("   heard: %s" % told[1])
+    points = re.search(r"Score: ([0-9]+)\.", told[1])[1]
 
     step("the score label shows %s" % points)
 

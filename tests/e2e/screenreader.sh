@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real game under the Orca screen reader, played by keys alone, checked by what Orca says:
-# the board when the window gets the focus, the cells as the cursor reaches them, the new score
-# after a move found from the cells Orca reads out, that no move is left once a random game
+# the board when the window gets the focus; from a deal to a move played by the hint, the hint,
+# the cell selected, the cell reached, what the move cleared and the new score, in at most 40
+# words; the cells one at a time as the cursor reaches them (never a whole row), a swap sent
+# back, Escape letting go, that no move is left once a random game
 # played on from there with the mouse has none, and the top score when the high-score window's
 # list of names gets the focus. Everything is private to the run: X server, window
 # manager, session bus with the accessibility bus on it, home folder, and Orca, whose speech
@@ -76,19 +78,16 @@ press() {
 declare -A board # board[row,column]: the kind Orca read there
 kinds='green circle|violet diamond|white triangle|orange hexagon|red star|cyan square|yellow cross'
 cellpattern="^Row ([1-8]), column ([1-8]): ($kinds)(, selected)?\\.?\$"
-# readrow <row>: waits until Orca has read the row's eight cells since the last key, and keeps
-# their kinds.
-readrow() {
-  local line column
-  for _ in $(seq 300); do
-    [ "$(said | grep -Eo "^Row $1, column [1-8]: " | sort -u | wc -l)" -eq 8 ] && break
-    sleep 0.1
-  done
-  for column in $(seq 8); do
-    line=$(said | grep -E "^Row $1, column $column: " | tail -1)
-    [[ $line =~ $cellpattern ]] ||
-      fail "Orca did not read row $1, column $column as a tile: $(said | tr '\n' '|')"
-    board[$1,$column]=${BASH_REMATCH[3]}
+# readboard: walks the cursor over every cell, row by row, each reached by an arrow and read by
+# Orca (moveto keeps what it reads).
+readboard() {
+  local r c
+  board=()
+  if [ "$row" = 1 ] && [ "$column" = 1 ]; then moveto 1 2; fi
+  for r in $(seq 8); do
+    for c in $(seq 8); do
+      if [ $((r % 2)) = 1 ]; then moveto "$r" "$c"; else moveto "$r" $((9 - c)); fi
+    done
   done
 }
 # The first swap of orthogonal neighbours, in reading order, that lines up three equal kinds
@@ -119,9 +118,10 @@ for r in range(8):
 ' "$1"
 }
 row=0 column=0 # the cursor, once shown
-# moveto <row> <column>: arrows to that cell, each waiting until Orca reads the cell it reaches.
+# moveto <row> <column>: arrows to that cell, each waiting until Orca reads the cell it reaches
+# (its kind, where known) and no other; keeps the kind it reads.
 moveto() {
-  local key
+  local key line
   while [ "$row" != "$1" ] || [ "$column" != "$2" ]; do
     if [ "$row" -lt "$1" ]; then key=Down row=$((row + 1))
     elif [ "$row" -gt "$1" ]; then key=Up row=$((row - 1))
@@ -129,8 +129,12 @@ moveto() {
     else key=Left column=$((column - 1))
     fi
     press key $key
-    waitsaid "^Row $row, column $column: ${board[$row,$column]}\.?$" ||
-      fail "$key: Orca did not read row $row, column $column (${board[$row,$column]})"
+    waitsaid "^Row $row, column $column: ${board[$row,$column]:-($kinds)}(, selected)?\.?$" ||
+      fail "$key: Orca did not read row $row, column $column (${board[$row,$column]:-})"
+    [ "$(said | grep -Ec '^Row [1-8], column [1-8]: ')" = 1 ] ||
+      fail "$key: Orca read more than the cell it reached: $(said | tr '\n' '|')"
+    line=$(said | grep -E "^Row $row, column $column: " | tail -1)
+    [[ $line =~ $cellpattern ]] && board[$row,$column]=${BASH_REMATCH[3]}
   done
 }
 
@@ -149,7 +153,6 @@ cd "$work/game"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./quarnix 2>"$work/stderr" &
 wid=$(findwindow Quarnix) || fail "the game window did not show"
 waitsaid '^Board\.?$' || fail "Orca did not say the board's name"
-waitsaid '^table with 8 rows 8 columns\.?$' || fail "Orca did not say the board is a table of 8 x 8"
 waitsaid '^No game dealt yet\.?$' || fail "Orca did not say that no game is dealt"
 
 step "H before the first deal: Orca hears that no game is dealt yet, not a hint"
@@ -157,60 +160,51 @@ press key h
 waitsaid '^No game dealt yet\. Press F2 for a new game\.?$' ||
   fail "Orca did not say that H found no game dealt"
 
-step "F2 deals; Right shows the cursor and reads row 1, then moves it"
-press key F2
-waitsaid '^New game, no points yet\.?$' || fail "Orca did not say the new game"
-press key Right
-readrow 1
-row=1 column=1
-moveto 1 2 # checks that Orca reads "Row 1, column 2: <kind>"
-
-step "Down reads each row"
+step "from a deal to a move played by the hint: H, Space, an arrow, Space, in few words"
+cleared='^[1-9][0-9]* tiles cleared in (1 round|[1-9][0-9]* rounds), [1-9][0-9]* points\. Score: [1-9][0-9]*\.'
 for attempt in 1 2 3 4 5; do
-  # A deal reads no row: Up to row 1, then Down to row 8, each press reading the row it reaches.
-  while [ "$row" -gt 1 ]; do
-    press key Up
-    row=$((row - 1))
-    readrow $row
-  done
-  while [ "$row" -lt 8 ]; do
-    press key Down
-    row=$((row + 1))
-    readrow $row
-  done
-  move=$(firstswap legal)
-  [ -n "$move" ] && break
-  [ $attempt = 5 ] && fail "five deals in a row had no legal move"
   press key F2
+  from=$mark
   waitsaid '^New game, no points yet\.?$' || fail "Orca did not say the new game"
+  press key h
+  hint="^Hint: row ([1-8]), column ([1-8]) with row ([1-8]), column ([1-8])\. ($kinds)\.?\$"
+  waitsaid "$hint|No moves left" || fail "H: Orca said neither a hint nor that no move is left"
+  [[ $(said | grep -E "$hint" | tail -1) =~ $hint ]] && break
+  [ $attempt = 5 ] && fail "five deals in a row had no legal move"
 done
-read -r row1 column1 row2 column2 <<<"$move"
-
-step "H: Orca says the hint, the first legal move, and the cursor goes to its first cell"
-press key h
-waitsaid "^Hint: row $row1, column $column1 with row $row2, column $column2\\.?\$" ||
-  fail "H: Orca did not say the hint for row $row1, column $column1 with row $row2, column $column2"
+row1=${BASH_REMATCH[1]} column1=${BASH_REMATCH[2]} row2=${BASH_REMATCH[3]} column2=${BASH_REMATCH[4]}
+hinted=${BASH_REMATCH[5]}
+[ "$(said | grep -Ec '^Row [1-8], column [1-8]: ')" = 0 ] ||
+  fail "H: Orca read cells beside the hint: $(said | tr '\n' '|')"
 row=$row1 column=$column1
+press key space
+waitsaid "^$hinted, selected\.?\$" || fail "Space: Orca did not read the hinted cell as selected"
+moveto "$row2" "$column2"
+press key space
+waitsaid "$cleared" || fail "Orca did not say what the hinted move cleared and the new score"
+words=$(tail -n +"$from" "$speech" | awk -F'\t' '$1 == "say" {print $2}' | wc -w)
+echo "   from F2 to the hinted move played, Orca said $words words:"
+tail -n +"$from" "$speech" | awk -F'\t' '$1 == "say" {print "     " $2}'
+[ "$words" -le 40 ] || fail "Orca said $words words from F2 to the hinted move played, over 40"
+
+step "the cells, one at a time as the cursor reaches them"
+readboard
 
 step "a swap that lines up nothing: Orca says it was swapped back"
 read -r idle1 idlec1 idle2 idlec2 <<<"$(firstswap idle)"
 [ -n "$idle1" ] || fail "no swap of neighbours that lines up nothing"
 moveto "$idle1" "$idlec1"
 press key space
+waitsaid "^${board[$idle1,$idlec1]}, selected\.?\$" || fail "Space: Orca did not read the cell as selected"
 moveto "$idle2" "$idlec2"
 press key space
-waitsaid '^Swapped back: that lines up nothing\.?$' || fail "Orca did not say the swap was sent back"
+waitsaid '^Swapped back: that lines up nothing\. ' || fail "Orca did not say the swap was sent back"
 
-step "the move: row $row1, column $column1 with row $row2, column $column2, by keys"
-moveto "$row1" "$column1"
+step "Escape lets go of a selected cell, and Orca says so"
 press key space
-waitsaid "^Row $row1, column $column1: ${board[$row1,$column1]}, selected\.?$" ||
-  fail "Space: Orca did not read the cell as selected"
-moveto "$row2" "$column2"
-press key space
-cleared='^[1-9][0-9]* tiles cleared in (1 round|[1-9][0-9]* rounds), [1-9][0-9]* points\. Score: [1-9][0-9]*\.?$'
-waitsaid "$cleared" || fail "Orca did not say what the move cleared and the new score"
-echo "   Orca said: $(said | grep -E "$cleared" | tail -1)"
+waitsaid "^${board[$idle2,$idlec2]}, selected\.?\$" || fail "Space: Orca did not read the cell as selected"
+press key Escape
+waitsaid '^Let go of the selected tile\. ' || fail "Escape: Orca did not say the tile was let go"
 
 step "random legal moves with the mouse until none is left: Orca says so"
 pictures=$work/game cell=80
