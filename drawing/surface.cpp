@@ -2,12 +2,57 @@
 
 #include "windowkit/twips.h"
 
-#include <QHashFunctions>
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace quarnix {
+
+namespace {
+
+// Fingerprints are taken of every block drawn on at each present, so the hash works through
+// the pixels eight bytes at a time in four independent lanes, as XXH64 does, not a row at a
+// time through a general hash.
+constexpr std::uint64_t prime1 = 0x9E3779B185EBCA87ULL;
+constexpr std::uint64_t prime2 = 0xC2B2AE3D27D4EB4FULL;
+constexpr std::uint64_t prime3 = 0x165667B19E3779F9ULL;
+
+std::uint64_t mix(std::uint64_t lane, std::uint64_t input) {
+    return std::rotl(lane + input * prime2, 31) * prime1;
+}
+
+// The rows of `width` 32-bit pixels from `first`, `stride` bytes apart.
+std::uint64_t fingerprintrows(const uchar* first, qsizetype stride, int width, int height) {
+    std::uint64_t lanes[4] = {prime1 + prime2, prime2, 0, 0 - prime1};
+    const int pairs = width / 2;
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = first + y * stride;
+        for (int k = 0; k < pairs; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, row + k * 8, 8);
+            lanes[k & 3] = mix(lanes[k & 3], word);
+        }
+        if (width % 2 != 0) {
+            std::uint32_t last;
+            std::memcpy(&last, row + pairs * 8, 4);
+            lanes[pairs & 3] = mix(lanes[pairs & 3], last);
+        }
+    }
+    std::uint64_t print = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) +
+                          std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18);
+    print ^= static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(height);
+    print ^= print >> 33;
+    print *= prime2;
+    print ^= print >> 29;
+    print *= prime3;
+    print ^= print >> 32;
+    return print;
+}
+
+} // namespace
 
 surface::surface(QColor background) : background_(background) {
     QImage pixel(1, 1, QImage::Format_RGB32);
@@ -24,21 +69,25 @@ void surface::resize(QSize logicalsize, double pixelratio, double fit) {
         return;
     }
     if (!image_.isNull() && samescale) {
+        settle();
         QImage resized(devicesize, QImage::Format_RGB32);
         resized.fill(background_);
         QPainter(&resized).drawImage(0, 0, image_);
         image_ = std::move(resized);
     } else {
         image_ = QImage(); // all background again, until drawn on
+        kept_.clear();
     }
     devicesize_ = devicesize;
     // A widget is painted whole after it is resized, and that paint tells what the screen was
     // given; until then nothing on it is known.
     blockcolumns_ = (devicesize.width() + damageblock - 1) / damageblock;
     const int blockrows = (devicesize.height() + damageblock - 1) / damageblock;
-    shown_.assign(static_cast<std::size_t>(blockcolumns_) * static_cast<std::size_t>(blockrows),
-                  unknown);
-    damage_ = QRect();
+    const std::size_t blocks =
+        static_cast<std::size_t>(blockcolumns_) * static_cast<std::size_t>(blockrows);
+    shown_.assign(blocks, unknown);
+    drawn_.assign(blocks, 0);
+    drawnblocks_ = QRect();
     inked_ = samescale ? inked_ : QRect();
     logicalsize_ = logicalsize;
     pixelratio_ = pixelratio;
@@ -55,6 +104,7 @@ QImage& surface::canvas() {
 
 QImage surface::image() const {
     if (!image_.isNull()) {
+        settle();
         return image_;
     }
     QImage blank(devicesize_, QImage::Format_RGB32);
@@ -62,38 +112,114 @@ QImage surface::image() const {
     return blank;
 }
 
+// Everything drawn since the last clear lies within what has been inked, and whatever was
+// kept and not yet done lies within that or within a wipe kept before: one wipe of the whole
+// stands for all of it. The rest already shows the background.
 void surface::clear() {
     if (!image_.isNull()) {
-        image_.fill(background_);
+        QRect wipe = inked_;
+        for (const stroke& kept : kept_) {
+            wipe |= kept.area;
+        }
+        kept_.clear();
+        keep({wipe & devicerect(), QImage(), QPoint(), blankrow_[0]});
     }
-    damage_ |= inked_; // the rest already shows the background
     inked_ = QRect();
 }
 
 void surface::drawnon(const QRect& device) {
     const QRect within = device & devicerect();
-    damage_ |= within;
+    if (within.isEmpty()) {
+        return;
+    }
     inked_ |= within;
+    markdrawn(within);
+}
+
+void surface::markdrawn(const QRect& device) const {
+    const QRect blocks(QPoint(device.left() / damageblock, device.top() / damageblock),
+                       QPoint(device.right() / damageblock, device.bottom() / damageblock));
+    for (int row = blocks.top(); row <= blocks.bottom(); ++row) {
+        std::fill_n(&drawn_[blockindex(blocks.left(), row)], blocks.width(), std::uint8_t{1});
+    }
+    drawnblocks_ |= blocks;
+}
+
+void surface::keep(stroke kept) {
+    if (!kept.area.isEmpty()) {
+        inked_ |= kept.area;
+        kept_.push_back(std::move(kept));
+    }
+}
+
+// Last call first: each is drawn only where no later one covers it, so a tile moved a few
+// pixels a frame costs its sliver a frame, not its area. Each pixel is so written once, and
+// only the rows whose pixels change count as drawn on: a board drawn again as it was has
+// nothing to compare.
+void surface::settle() const {
+    if (kept_.empty()) {
+        return;
+    }
+    QRegion covered;
+    for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
+        for (const QRect& part : QRegion(kept->area) - covered) {
+            draw(*kept, part);
+        }
+        covered += kept->area;
+    }
+    kept_.clear();
+}
+
+void surface::draw(const stroke& kept, const QRect& part) const {
+    const qsizetype stride = image_.bytesPerLine();
+    uchar* const first = image_.bits() + part.top() * stride + part.left() * 4;
+    const std::size_t bytes = static_cast<std::size_t>(part.width()) * 4;
+    const QPoint from = part.topLeft() - kept.corner;
+    int changedfrom = -1; // the first of the rows changed just before this one
+    for (int y = 0; y <= part.height(); ++y) {
+        bool changes = false;
+        if (y < part.height()) {
+            auto* row = reinterpret_cast<std::uint32_t*>(first + y * stride);
+            if (kept.picture.isNull()) {
+                changes = std::any_of(row, row + part.width(),
+                                      [&](std::uint32_t pixel) { return pixel != kept.colour; });
+                if (changes) {
+                    std::fill_n(row, part.width(), kept.colour);
+                }
+            } else {
+                const uchar* source = kept.picture.constScanLine(from.y() + y) + from.x() * 4;
+                changes = std::memcmp(row, source, bytes) != 0;
+                if (changes) {
+                    std::memcpy(row, source, bytes);
+                }
+            }
+        }
+        if (changes && changedfrom < 0) {
+            changedfrom = y;
+        } else if (!changes && changedfrom >= 0) {
+            markdrawn(QRect(part.left(), part.top() + changedfrom, part.width(), y - changedfrom));
+            changedfrom = -1;
+        }
+    }
 }
 
 QRegion surface::takedamage() {
-    const QRect device = damage_ & devicerect();
-    damage_ = QRect();
-    if (device.isEmpty()) {
+    settle();
+    const QRect blocks = std::exchange(drawnblocks_, QRect());
+    if (blocks.isEmpty()) {
         return {};
     }
     // Whole blocks of the block grid, and in each row of blocks the runs of changed ones.
     QRegion changed;
     const int block = damageblock;
-    const int firstcolumn = device.left() / block;
-    const int lastcolumn = device.right() / block;
-    for (int row = device.top() / block; row <= device.bottom() / block; ++row) {
+    for (int row = blocks.top(); row <= blocks.bottom(); ++row) {
         int runstart = -1;
-        for (int column = firstcolumn; column <= lastcolumn + 1; ++column) {
+        for (int column = blocks.left(); column <= blocks.right() + 1; ++column) {
             bool differs = false;
-            if (column <= lastcolumn) {
+            if (column <= blocks.right() &&
+                std::exchange(drawn_[blockindex(column, row)], 0) != 0) {
                 const std::uint64_t now = fingerprint(column, row);
-                std::uint64_t& shown = shownat(column, row);
+                std::uint64_t& shown = shown_[blockindex(column, row)];
                 differs = now != shown;
                 shown = now; // sent now, if it differs
             }
@@ -119,27 +245,19 @@ std::uint64_t surface::fingerprint(int column, int row) const {
                    ? blankprint_
                    : blankfingerprint(square.width(), square.height());
     }
-    const std::size_t bytes = static_cast<std::size_t>(square.width()) * 4;
-    std::size_t print = 0;
-    for (int y = square.top(); y <= square.bottom(); ++y) {
-        print = qHashBits(image_.constScanLine(y) + square.left() * 4, bytes, print);
-    }
-    return static_cast<std::uint64_t>(print) | 1; // never unknown
+    return fingerprintrows(image_.constScanLine(square.top()) + square.left() * 4,
+                           image_.bytesPerLine(), square.width(), square.height()) |
+           1; // never unknown
 }
 
 // The same for a block of background of that size, taken row by row as above.
 std::uint64_t surface::blankfingerprint(int width, int height) const {
-    const std::size_t bytes = static_cast<std::size_t>(width) * 4;
-    std::size_t print = 0;
-    for (int y = 0; y < height; ++y) {
-        print = qHashBits(blankrow_.data(), bytes, print);
-    }
-    return static_cast<std::uint64_t>(print) | 1;
+    return fingerprintrows(reinterpret_cast<const uchar*>(blankrow_.data()), 0, width, height) | 1;
 }
 
-std::uint64_t& surface::shownat(int column, int row) {
-    return shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(blockcolumns_) +
-                  static_cast<std::size_t>(column)];
+std::size_t surface::blockindex(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(blockcolumns_) +
+           static_cast<std::size_t>(column);
 }
 
 // Whole logical pixels that cover every pixel of a device rectangle.
@@ -152,8 +270,17 @@ QRect surface::logicalcover(const QRect& device) const {
 }
 
 void surface::paintpicture(int x, int y, const QImage& picture) {
-    QPainter painter(&canvas());
     const QPoint corner(devicepixel(x, scale()), devicepixel(y, scale()));
+    if (picture.devicePixelRatio() == scale() && picture.format() == QImage::Format_RGB32) {
+        canvas();
+        keep({QRect(corner, picture.size()) & devicerect(), picture, corner});
+        drawnon(QRect(corner, picture.size()));
+        return;
+    }
+    // Scaled as it is drawn, or with pixels of its own format: drawn now, after what came
+    // before it.
+    settle();
+    QPainter painter(&canvas());
     const QSize size = picture.devicePixelRatio() == scale()
                            ? picture.size()
                            : QSize(static_cast<int>(std::lround(picture.width() * scale())),
@@ -169,12 +296,24 @@ void surface::outline(int x1, int y1, int x2, int y2) {
     const int top = devicepixel(std::min(y1, y2), scale());
     const int right = devicepixel(std::max(x1, x2), scale()) + line - 1;
     const int bottom = devicepixel(std::max(y1, y2), scale()) + line - 1;
-    QPainter painter(&canvas());
-    const QColor c = drawcolour_;
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right, top + line - 1)), c);
-    painter.fillRect(QRect(QPoint(left, bottom - line + 1), QPoint(right, bottom)), c);
-    painter.fillRect(QRect(QPoint(left, top), QPoint(left + line - 1, bottom)), c);
-    painter.fillRect(QRect(QPoint(right - line + 1, top), QPoint(right, bottom)), c);
+    const QRect edges[] = {
+        QRect(QPoint(left, top), QPoint(right, top + line - 1)),
+        QRect(QPoint(left, bottom - line + 1), QPoint(right, bottom)),
+        QRect(QPoint(left, top), QPoint(left + line - 1, bottom)),
+        QRect(QPoint(right - line + 1, top), QPoint(right, bottom)),
+    };
+    if (drawcolour_.alpha() == 255) {
+        canvas();
+        for (const QRect& edge : edges) {
+            keep({edge & devicerect(), QImage(), QPoint(), drawcolour_.rgb()});
+        }
+    } else { // blended with what is beneath: drawn now, after what came before it
+        settle();
+        QPainter painter(&canvas());
+        for (const QRect& edge : edges) {
+            painter.fillRect(edge, drawcolour_);
+        }
+    }
     drawnon(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
@@ -193,10 +332,12 @@ void surface::present(QPainter& painter, const QRect& exposed) {
     if (image_.isNull()) {
         painter.fillRect(target, background_);
     } else {
+        settle();
         painter.drawImage(target, image_, source);
     }
     // The blocks shown whole are what the screen now has; of those shown in part it is not
-    // known, so they are sent again when next drawn on, whatever they then hold.
+    // known, so they are sent again when next drawn on, whatever they then hold. A block not
+    // drawn on since it was last compared already holds what it shows.
     const QRect device = source.toAlignedRect() & devicerect();
     if (device.isEmpty()) {
         return;
@@ -205,7 +346,12 @@ void surface::present(QPainter& painter, const QRect& exposed) {
     for (int row = device.top() / block; row <= device.bottom() / block; ++row) {
         for (int column = device.left() / block; column <= device.right() / block; ++column) {
             const QRect square = QRect(column * block, row * block, block, block) & devicerect();
-            shownat(column, row) = device.contains(square) ? fingerprint(column, row) : unknown;
+            std::uint64_t& shown = shown_[blockindex(column, row)];
+            if (!device.contains(square)) {
+                shown = unknown;
+            } else if (shown == unknown || drawn_[blockindex(column, row)] != 0) {
+                shown = fingerprint(column, row);
+            }
         }
     }
 }

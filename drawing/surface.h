@@ -4,6 +4,10 @@
 // smaller to fit a small screen draws its twips, outlines and pictures smaller by its fit.
 // Until something is drawn on it the surface is all background and holds no image: the game
 // opens on an empty board, which costs no memory and is shown as a plain fill.
+// Opaque drawing is kept until the image is next read and then done last call first, each
+// call only where the later ones leave it showing: the frames of a tick each draw a moving
+// tile a few pixels from the one before, and of each only that sliver stays. The pixels are
+// those of drawing every call in order.
 #pragma once
 
 #include <QColor>
@@ -44,7 +48,7 @@ class surface {
     void outline(int x1, int y1, int x2, int y2);
 
     // What the surface shows, in device pixels: its image, or the background while it holds
-    // none.
+    // none. Reading it does the drawing kept till then.
     QImage image() const;
     // Whether it holds an image: whether anything has been drawn since its scale last changed.
     bool holdsimage() const { return !image_.isNull(); }
@@ -60,17 +64,33 @@ class surface {
     static constexpr int damageblock = 16;
 
   private:
+    // A call of opaque drawing kept until the image is read: a picture drawn pixel for pixel
+    // with its top-left corner at `corner`, or, where there is none, a fill of `colour`.
+    struct stroke {
+        QRect area; // device pixels, within the image
+        QImage picture;
+        QPoint corner;
+        std::uint32_t colour = 0;
+    };
+
     QColor background_;
     QColor drawcolour_ = Qt::black;
     void drawnon(const QRect& device);
+    void keep(stroke kept);
+    // Does the drawing kept so far, last call first.
+    void settle() const;
+    void draw(const stroke& kept, const QRect& part) const;
     // The image to draw on, made the first time it is asked for.
     QImage& canvas();
     QRect devicerect() const { return {QPoint(0, 0), devicesize_}; }
-    // A fingerprint of the pixels of the damage block at (column, row), never `unknown`.
+    // A fingerprint of the pixels of the damage block at (column, row), never `unknown`; the
+    // drawing kept must have been done.
     std::uint64_t fingerprint(int column, int row) const;
     // The same of a block of background of that size, as the image would hold it.
     std::uint64_t blankfingerprint(int width, int height) const;
-    std::uint64_t& shownat(int column, int row);
+    std::size_t blockindex(int column, int row) const;
+    // Marks the blocks a device rectangle within the image lies in as drawn on.
+    void markdrawn(const QRect& device) const;
     QRect logicalcover(const QRect& device) const;
 
     static constexpr std::uint64_t unknown = 0; // a block whose pixels on screen are not known
@@ -79,7 +99,8 @@ class surface {
     QSize devicesize_;
     double pixelratio_ = 1.0;
     double fit_ = 1.0;
-    QImage image_; // null while nothing has been drawn
+    mutable QImage image_;             // null while nothing has been drawn
+    mutable std::vector<stroke> kept_; // drawing not yet done on it, in the order it came
     // A row of a damage block of background, in the image's format: what a block of a surface
     // that holds no image shows.
     std::array<std::uint32_t, damageblock> blankrow_{};
@@ -87,9 +108,12 @@ class surface {
     // What the screen was last given: a fingerprint of each damage block, row by row, in place
     // of a copy of the image (a 128th of its memory).
     std::vector<std::uint64_t> shown_;
+    // Whether each damage block was drawn on since the screen was last given it, changed or
+    // not: only those are compared with the screen.
+    mutable std::vector<std::uint8_t> drawn_;
+    mutable QRect drawnblocks_; // the blocks that may be among them, in columns and rows
     int blockcolumns_ = 0;
-    QRect damage_; // device pixels drawn on since the last present, changed or not
-    QRect inked_;  // device pixels drawn on since the last clear: what a clear must wipe
+    QRect inked_; // device pixels drawn on since the last clear: what a clear must wipe
 };
 
 } // namespace quarnix

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace quarnix {
 namespace {
@@ -141,6 +142,80 @@ TEST(Surface, AtAFitBelowOneEverythingShrinksTogether) {
     EXPECT_EQ(s.image().pixelColor(140, 175), QColor(Qt::white));
     EXPECT_EQ(s.image().pixelColor(141, 175), QColor(Qt::black));
     EXPECT_EQ(s.image().pixelColor(175, 140), QColor(Qt::white));
+}
+
+// The surface does its drawing late and last call first, and sends only the blocks whose
+// pixels changed; whatever order the calls come in, its image and what the screen was sent
+// are those of drawing every call in order. Random calls, tiles a few pixels apart as the frames
+// of a move draw them, among clears, scaled pictures and translucent outlines, at two ratios.
+TEST(Surface, DrawingLateGivesThePixelsOfDrawingInOrder) {
+    for (const double ratio : {1.0, 2.0}) {
+        surface s;
+        const QSize logical(120, 100);
+        s.resize(logical, ratio);
+        QImage expected(logical * ratio, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QImage screen = expected;
+        std::mt19937 random(20240611);
+        const auto pick = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        std::vector<QImage> pictures;
+        for (const QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow}) {
+            QImage picture(QSize(20, 20) * ratio, QImage::Format_RGB32);
+            picture.fill(colour);
+            QPainter(&picture).fillRect(QRectF(2 * ratio, 3 * ratio, 5, 7), Qt::white);
+            picture.setDevicePixelRatio(ratio);
+            pictures.push_back(picture);
+        }
+        QImage unscaled(12, 12, QImage::Format_RGB32); // drawn scaled at a ratio of 2
+        unscaled.fill(Qt::magenta);
+        for (int call = 0; call < 3000; ++call) {
+            const int x = pick(-400, 1800), y = pick(-400, 1500), kind = pick(0, 99);
+            QPainter painter(&expected);
+            const QPoint corner(devicepixel(x, ratio), devicepixel(y, ratio));
+            if (kind < 60) {
+                const QImage& picture = pictures[static_cast<std::size_t>(pick(0, 3))];
+                s.paintpicture(x, y, picture);
+                painter.drawImage(QRect(corner, picture.size()), picture);
+            } else if (kind < 62) {
+                s.paintpicture(x, y, unscaled);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(QRect(corner, unscaled.size() * ratio), unscaled);
+            } else if (kind < 90) {
+                const QColor colour = kind < 88 ? QColor(Qt::black) : QColor(0, 255, 255, 128);
+                const int x2 = x + pick(0, 400), y2 = y + pick(0, 400);
+                s.setdrawcolour(colour);
+                s.outline(x, y, x2, y2);
+                const int line = static_cast<int>(ratio);
+                const int right = devicepixel(x2, ratio) + line - 1;
+                const int bottom = devicepixel(y2, ratio) + line - 1;
+                const QRect edges[] = {
+                    QRect(corner, QPoint(right, corner.y() + line - 1)),
+                    QRect(QPoint(corner.x(), bottom - line + 1), QPoint(right, bottom)),
+                    QRect(corner, QPoint(corner.x() + line - 1, bottom)),
+                    QRect(QPoint(right - line + 1, corner.y()), QPoint(right, bottom)),
+                };
+                for (const QRect& edge : edges) {
+                    painter.fillRect(edge, colour);
+                }
+            } else if (kind < 91) {
+                s.clear();
+                expected.fill(Qt::black);
+            } else {
+                const QRegion damage = s.takedamage();
+                const QImage now = s.image();
+                QPainter onscreen(&screen);
+                for (const QRect& r : damage) {
+                    const QRect device(r.topLeft() * ratio, r.size() * ratio);
+                    onscreen.drawImage(device.topLeft(), now.copy(device));
+                }
+                painter.end();
+                ASSERT_EQ(now, expected) << "call " << call << " at a ratio of " << ratio;
+                ASSERT_EQ(screen, expected) << "call " << call << " at a ratio of " << ratio;
+            }
+        }
+    }
 }
 
 } // namespace
