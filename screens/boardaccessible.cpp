@@ -80,6 +80,9 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
     cell at_;
 };
 
+// The board answers as a table of rows and columns, but does not take a table's role: a screen
+// reader reads the whole row of a table's cell whenever the cursor enters another row, eight
+// cells where the player asked for one.
 class tableinterface final : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
     explicit tableinterface(cellgrid* grid) : QAccessibleWidget(grid, QAccessible::Client) {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quarnix {
 
@@ -97,6 +98,7 @@ void cellgrid::showcursor(std::optional<cell> at) {
 }
 
 void cellgrid::showhint(std::optional<cellswap> hint) {
+    hintnew_ = hint.has_value() && hint != hint_;
     hint_ = hint;
     framesmoved();
 }
@@ -108,8 +110,13 @@ void cellgrid::showselection(std::optional<cell> selected) {
 
 void cellgrid::tell(const QString& news) {
     news_ = news;
-    placeknown_ = cursor_ && (toldat_ == cursor_ || (hint_ && hint_->from == *cursor_));
+    // A press of the cursor's cell says what it did there: news, or the cell now selected or let
+    // go. An arrow that found the edge reads the cell whole again.
+    const bool pressedthere = toldat_ == cursor_ && (!news.isEmpty() || toldselected_ != selected_);
+    const bool hintnamedit = std::exchange(hintnew_, false) && hint_ && hint_->from == cursor_;
+    placeknown_ = cursor_ && (pressedthere || hintnamedit);
     toldat_ = cursor_;
+    toldselected_ = selected_;
     tellfocus(this);
 }
 
@@ -124,7 +131,8 @@ QString cellgrid::cellname(cell at) const {
 
 QString cellgrid::spokenname(cell at) const {
     const bool told = cursor_ == at;
-    QString name = told && placeknown_ ? texts::cellholds(tileat(at), isselected(at)) : cellname(at);
+    QString name =
+        told && placeknown_ ? texts::cellholds(tileat(at), isselected(at)) : cellname(at);
     if (!told || news_.isEmpty()) {
         return name;
     }
@@ -151,13 +159,28 @@ QRect cellgrid::hintframe(cell at, double ratio) const {
     return cursorframe(at, ratio).adjusted(inside, inside, -inside, -inside);
 }
 
+// A hinted cell selected under the cursor keeps its white frame; the hint's goes inside it
+// where the cell has room for a third frame, else the selection shows alone.
+QRect cellgrid::markframe(cell at, double ratio) const {
+    const QRect frame = hintframe(at, ratio);
+    if (!(cursor_ == at && isselected(at))) {
+        return frame;
+    }
+    const int width = framewidth(ratio);
+    const int step = width + framegap(width, ratio, map_.fit());
+    if (3 * step > framesroom(ratio, map_.fit())) {
+        return {};
+    }
+    return frame.adjusted(step, step, -step, -step);
+}
+
 // Only the frames' bands are this widget's to paint, so the board's own presents never reach
 // them. The frames lie device pixels deep inside a cell's edge: below a pixel ratio of 1, more
 // logical pixels than that.
 void cellgrid::placemask() {
     const double below = std::min(1.0, devicePixelRatioF());
     const int inset = static_cast<int>(
-        std::ceil((std::ceil(map_.fit() * 2) + 2 * widestframe(map_.fit()) + 3) / below));
+        std::ceil((std::ceil(map_.fit() * 2) + 3 * widestframe(map_.fit()) + 4) / below));
     const auto band = [&](cell at) {
         const QRect outer = cellrect(at).adjusted(-1, -1, 1, 1);
         return QRegion(outer) - QRegion(outer.adjusted(inset, inset, -inset, -inset));
@@ -199,7 +222,11 @@ void cellgrid::paintEvent(QPaintEvent*) {
     }
     if (hint) {
         for (const cell at : {hint->from, hint->to}) {
-            paintframe(painter, hintframe(at, ratio), framewidth(ratio), colours::hintmagenta);
+            const QRect frame = markframe(at, ratio);
+            if (frame.isNull()) {
+                continue;
+            }
+            paintframe(painter, frame, framewidth(ratio), colours::hintmagenta);
         }
     }
 }

@@ -41,8 +41,8 @@ class cellgrid final : public QWidget {
     QString cellname(cell at) const;
     QString news(cell at) const;
     // The name a screen reader speaks for a cell: what is new there first, then the cell; the
-    // cell's row and column only where the cursor has just arrived, not where it was last told
-    // nor where the hint just named them.
+    // cell's row and column only where the cursor has just arrived or found the edge, not
+    // where a press of its cell was just told nor where the hint just named them.
     QString spokenname(cell at) const;
     QString boardnews() const;
 
@@ -58,6 +58,9 @@ class cellgrid final : public QWidget {
     // A hinted cell's frame, in magenta just inside where the cursor's would be (a pixel apart
     // where the cell has room for it); a selected cell under the cursor shows a white one there.
     QRect hintframe(cell at, double ratio) const;
+    // Where the hint's frame on `at` is drawn: in the hint's place, or inside the selection's
+    // white frame on the cursor's cell; null where there is no room for it there.
+    QRect markframe(cell at, double ratio) const;
 
     static constexpr int framepixels = 2;
     // The frames' width in device pixels at `ratio`: framepixels, and wider alike as the window
@@ -82,8 +85,10 @@ class cellgrid final : public QWidget {
     std::optional<cellswap> hint_;
     std::optional<cell> selected_;
     QString news_; // what the cursor's cell, or the board, tells beside its name until told anew
-    std::optional<cell> toldat_; // the cursor's cell when screen readers were last told
-    bool placeknown_ = false;    // whether they know where the cursor is without being told
+    std::optional<cell> toldat_;       // the cursor's cell when screen readers were last told
+    std::optional<cell> toldselected_; // and the selected cell then
+    bool hintnew_ = false;             // a hint shown and not yet told
+    bool placeknown_ = false;          // whether they know where the cursor is without being told
 };
 
 } // namespace quarnix

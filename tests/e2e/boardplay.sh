@@ -32,6 +32,15 @@ readboard() {
   "$tools/boardreader" "$shots/$1.png" "$pictures" "$boardx" "$boardy" "$cell"
 }
 
+# readanyboard <screenshot name>: as readboard, and a board a move left without a legal move,
+# which lies dimmed under the word that says so, as such.
+readanyboard() {
+  local read
+  read=$(readboard "$1") && { echo "$read"; return 0; }
+  "$tools/boardreader" --dimmed "$dimalpha" "$shots/$1.png" "$pictures" "$boardx" "$boardy" \
+    "$cell"
+}
+
 # findboard <screenshot> <x> <y> <width> <height>: the board of a window grown to a client
 # area of that size (a menu bar included, of a height not known here), read into `after`. The
 # game scales the area by the largest factor with whole-pixel cells at which it fits below the
@@ -67,8 +76,9 @@ rows() { head -8 <<<"$1"; }
 
 # dragchecks <screenshot prefix> <game pid> <focus command> <game window>: with a legal move on
 # the board in `after`, that move made by dragging one tile onto the other; a drag between
-# neighbours that lines up nothing slides back; a drag onto a far cell is let go, with the
-# warning, which the focus command gives the keyboard to answer it.
+# neighbours that lines up nothing slides back; a drag let go three cells on, and one let go
+# three on and one aside, swap with the neighbour they went towards, without a warning; two
+# clicks on far cells bring the warning, which the focus command gives the keyboard to answer.
 dragchecks() {
   local prefix=$1 pid=$2 focus=$3 wid=$4 x1 y1 x2 y2 before dragged back far warning
   read -r _ x1 y1 x2 y2 <<<"$(grep '^move' <<<"$after")"
@@ -90,18 +100,85 @@ dragchecks() {
   back=$(readboard "${prefix}slidback") || fail "a cell after the drag back matches no picture"
   [ "$(rows "$back")" = "$(rows "$after")" ] || fail "the idle drag changed the board"
 
-  step "a drag onto a far cell is let go, with the warning"
-  xdotool mousemove $((boardx + 2 * cell + cell / 2)) $((boardy + 2 * cell + cell / 2)) \
-    mousedown 1 mousemove $((boardx + 6 * cell + cell / 2)) $((boardy + 5 * cell + cell / 2)) \
-    mouseup 1
-  warning=$(findwindow "You Messed up" "$pid") || fail "no warning for a drag onto a far cell"
+  step "a drag released three cells on plays the swap with the neighbour it went towards"
+  dragfar "$prefix" 3 0 "${prefix}dragfar"
+
+  step "a diagonal drag plays along its longer axis"
+  dragfar "$prefix" 3 1 "${prefix}dragdiagonal"
+
+  step "two clicks on far cells still bring the warning"
+  xdotool mousemove $((boardx + 2 * cell + cell / 2)) $((boardy + 2 * cell + cell / 2)) click 1 \
+    mousemove $((boardx + 6 * cell + cell / 2)) $((boardy + 5 * cell + cell / 2)) click 1
+  warning=$(findwindow "You Messed up" "$pid") || fail "no warning for two far clicks"
   "$focus" "$warning" || fail "the warning did not take the keyboard"
   xdotool key Return
   gone "You Messed up" || fail "the warning stayed"
   "$focus" "$wid" || fail "the game window did not take the focus back"
   settlescreen "" $(boardarea) || fail "the board did not settle after the warning"
-  far=$(readboard "${prefix}letgo") || fail "a cell after the far drag matches no picture"
-  [ "$(rows "$far")" = "$(rows "$after")" ] || fail "the far drag changed the board"
+  far=$(readanyboard "${prefix}letgo") || fail "a cell after the far clicks matches no picture"
+  [ "$(rows "$far")" = "$(rows "$after")" ] || fail "the far clicks changed the board"
+}
+
+# dragfar <prefix> <along> <across> <screenshot>: a legal move of the board in `after` whose
+# first tile has no other, dragged from that tile <along> cells on in the move's direction and
+# <across> cells to its side, and let go there: the move plays (so the drag swapped with that
+# neighbour and no other), and no warning shows.
+dragfar() {
+  local along=$2 across=$3 line x1 y1 x2 y2 dx dy count before moved
+  local -a legal
+  mapfile -t legal < <(grep '^legal ' <<<"$after")
+  # Rightwards first: "three cells to the right" where the board allows it.
+  for line in $(printf '%s\n' "${legal[@]}" | awk '{ print ($3 == $5 && $4 > $2 ? 0 : 1) "," $2 "," $3 "," $4 "," $5 }' | sort -t, -k1,1n); do
+    IFS=, read -r _ x1 y1 x2 y2 <<<"$line"
+    count=$(printf '%s\n' "${legal[@]}" | grep -Ec "^legal ($x1 $y1 |[0-9]+ [0-9]+ $x1 $y1$)")
+    [ "$count" = 1 ] && break
+    x1=""
+  done
+  [ -n "$x1" ] || { echo "   no legal move whose first tile has no other: passed over"; return 0; }
+  dx=$(((x2 - x1) / cell)) dy=$(((y2 - y1) / cell))
+  before=$(look $(boardarea))
+  xdotool mousemove "$x1" "$y1" mousedown 1 \
+    mousemove $((x1 + (along * dx + across * dy) * cell)) $((y1 + (along * dy + across * dx) * cell)) \
+    mouseup 1
+  settlescreen "$before" $(boardarea) || fail "the board did not settle after the drag"
+  [ -z "$(viewablewindows "You Messed up")" ] || fail "a drag brought the warning"
+  moved=$(readanyboard "$4") || fail "a cell after the drag matches no picture"
+  [ "$(rows "$moved")" != "$(rows "$after")" ] ||
+    fail "the drag from $x1,$y1 towards $x2,$y2 played no move"
+  after=$moved
+}
+
+# hintkeys <screenshot prefix>: with a legal move on the board in `after`, H marks the first
+# one; Space on its first cell selects it and keeps its partner marked; an arrow to the partner
+# and Space play it. Sets `after` to the board it leaves.
+hintkeys() {
+  local prefix=$1 x1 y1 x2 y2 before key played
+  read -r _ x1 y1 x2 y2 <<<"$(grep '^move' <<<"$after")"
+  [ "$x1" != none ] || fail "no legal move to hint"
+  # The hint's frame lies 4 pixels inside a cell's top edge at 80-pixel cells, and grows with them.
+  hintmark() {
+    convert "$shots/$1.png" -format "%[pixel:p{$2,$(($3 - cell / 2 + 4 * cell / 80))}]" info:
+  }
+  step "H, Space, an arrow, Space: the hinted move ($x1,$y1) to ($x2,$y2) played by keys"
+  xdotool key Escape # no hint shown yet, nothing selected
+  settlescreen "" $(boardarea) || fail "the board did not settle after Escape"
+  before=$(look $(boardarea))
+  xdotool key h
+  settlescreen "$before" $(boardarea) || fail "the hint did not show"
+  before=$(look $(boardarea))
+  xdotool key space
+  settlescreen "$before" $(boardarea) || fail "Space on the hinted cell showed nothing"
+  import -window root "$shots/${prefix}hintselected.png"
+  [ "$(hintmark "${prefix}hintselected" "$x2" "$y2")" = "srgb(255,0,255)" ] ||
+    fail "the hint's partner lost its mark when its first cell was selected"
+  if [ "$x2" -gt "$x1" ]; then key=Right; elif [ "$x2" -lt "$x1" ]; then key=Left
+  elif [ "$y2" -gt "$y1" ]; then key=Down; else key=Up; fi
+  before=$(look $(boardarea))
+  xdotool key "$key" space
+  settlescreen "$before" $(boardarea) || fail "the board did not settle after the hinted move"
+  played=$(readanyboard "${prefix}hintplayed") || fail "a cell after the hinted move matches no picture"
+  [ "$(rows "$played")" != "$(rows "$after")" ] || fail "H, Space, $key, Space played no move"
+  after=$played
 }
 
 # playtostuck: plays the game on the screen, from the board shown, until it has no legal move

@@ -109,6 +109,8 @@ done
 [ "$(pixelat "$shots/hint.png" $((x1 - 40 + 1)) "$y1")" = "srgb(255,255,0)" ] ||
   fail "the cursor is not on the hint's first cell"
 
+hintkeys ""
+withmove
 dragchecks "" "$pid" focuswindow "$wid"
 
 step "View High Scores and back"

@@ -152,7 +152,7 @@ gone "You Messed up" || fail "the warning stayed"
 closebox "$wid"
 ended "close box after the other windows"
 
-step "a fresh game: the drags, with the window decorated"
+step "a fresh game: the hinted move by keys and the drags, with the window decorated"
 startgame
 deal
 geometry "$wid"
@@ -168,6 +168,12 @@ for attempt in 1 2 3 4 5; do
   after=$(readboard wm-dealt) || fail "a dealt cell matches no picture:"$'\n'"$after"
 done
 grep -q '^move [0-9]' <<<"$after" || fail "five deals in a row had no legal move"
+hintkeys wm-
+for attempt in 1 2 3 4 5; do
+  grep -q '^move [0-9]' <<<"$after" && break
+  deal
+  after=$(readboard wm-dealt) || fail "a dealt cell matches no picture:"$'\n'"$after"
+done
 dragchecks wm- "$pid" activate "$wid"
 
 step "random legal moves until none is left, with the window decorated"

@@ -117,7 +117,10 @@ TEST_F(FittedWindowTest, APressInEveryCellsCentreReachesThatCell) {
 TEST_F(FittedWindowTest, ScreenReadersFindNamesAndNoDecoration) {
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.cells());
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->role(), QAccessible::Table);
+    // Answers as a table, without the role of one: a screen reader would read a whole row of
+    // a table at every step of the cursor.
+    EXPECT_NE(board->tableInterface(), nullptr);
+    EXPECT_NE(board->role(), QAccessible::Table);
     EXPECT_EQ(board->text(QAccessible::Name), "Board");
     EXPECT_EQ(board->text(QAccessible::Description), "No game dealt yet");
     QTest::keyClick(&form, Qt::Key_F2);

@@ -49,13 +49,15 @@ struct gamewindow {
         QTest::mouseRelease(form.area(), Qt::LeftButton, Qt::NoModifier, pixel(to));
     }
     void key(Qt::Key k) { QTest::keyClick(&form, k); }
-    // Whether the hint's magenta frame shows on the cell.
-    bool magenta(cell at) {
+    // The colour of the top of a frame `inside` pixels within the hint's on the cell.
+    QColor frameat(cell at, int inside = 0) {
         QImage shown(form.area()->size(), QImage::Format_RGB32);
         form.area()->render(&shown);
         const QRect frame = form.cells()->hintframe(at, 1.0);
-        return shown.pixelColor(frame.center().x(), frame.top()) == QColor(255, 0, 255);
+        return shown.pixelColor(frame.center().x(), frame.top() + inside);
     }
+    // Whether the hint's magenta frame shows on the cell.
+    bool magenta(cell at) { return frameat(at) == QColor(255, 0, 255); }
     void deal() { form.findChild<QAction*>("newgame")->trigger(); }
 
     testkit::fixedclock clock;
@@ -164,6 +166,11 @@ TEST_F(PlayerTest, TheHintMarksALegalMoveItsCellsPlay) {
     const int before = game.state().score;
     game.key(Qt::Key_Space);
     EXPECT_EQ(game.form.player().hint(), hint);
+    // Selected under the cursor, the cell shows its white frame, the hint's inside it.
+    const int inside = game.form.cells()->framewidth(1.0) + 1;
+    EXPECT_EQ(game.frameat(hint->from), QColor(Qt::white));
+    EXPECT_EQ(game.frameat(hint->from, inside), QColor(255, 0, 255));
+    EXPECT_TRUE(game.magenta(hint->to));
     const int dr = hint->to.row - hint->from.row;
     game.key(dr != 0 ? Qt::Key_Down : Qt::Key_Right);
     EXPECT_EQ(game.form.player().hint(), hint);

@@ -235,8 +235,9 @@ TEST_F(ShownTest, ATileShowsInsideTheFramesOfItsCell) {
         const QPoint corner(devicepixel(at.column * cellsize, scale),
                             devicepixel(at.row * cellsize, scale));
         const int width = form.cells()->framewidth(ratio);
-        const QRect inside =
-            form.cells()->hintframe(at, ratio).adjusted(width, width, -width, -width);
+        const QRect mark = form.cells()->markframe(at, ratio);
+        const QRect inside = (mark.isNull() ? form.cells()->hintframe(at, ratio) : mark)
+                                 .adjusted(width, width, -width, -width);
         const int cell = devicepixel(cellsize, scale);
         EXPECT_GE(5 * std::min(inside.width(), inside.height()), 2 * cell)
             << "inside the frames " << inside.width() << "x" << inside.height() << " of " << cell;
@@ -276,7 +277,8 @@ TEST_F(ShownTest, ATileShowsInsideTheFramesOfItsCell) {
         EXPECT_EQ(kindshown(shown, at), state.board(at.row, at.column))
             << "hinted at " << at.row << "," << at.column << ", ratio " << shown.devicePixelRatio();
     }
-    QTest::keyClick(&form, Qt::Key_Space); // selected under the cursor: white inside yellow
+    // Selected under the cursor: white inside yellow, and the hint, which stays, inside that.
+    QTest::keyClick(&form, Qt::Key_Space);
     ASSERT_TRUE(form.cells()->isselected(hint->from));
     shown = shownof(form);
     EXPECT_EQ(kindshown(shown, hint->from), state.board(hint->from.row, hint->from.column))
