@@ -155,7 +155,7 @@ void surface::keep(stroke kept) {
 // Last call first: each is drawn only where no later one covers it, so a tile moved a few
 // pixels a frame costs its sliver a frame, not its area. Each pixel is so written once, and
 // only the rows whose pixels change count as drawn on: a board drawn again as it was has
-// nothing to compare.
+// nothing to compare, and no block of it is fingerprinted again.
 void surface::settle() const {
     if (kept_.empty()) {
         return;
@@ -273,8 +273,8 @@ void surface::paintpicture(int x, int y, const QImage& picture) {
     const QPoint corner(devicepixel(x, scale()), devicepixel(y, scale()));
     if (picture.devicePixelRatio() == scale() && picture.format() == QImage::Format_RGB32) {
         canvas();
+        // Kept: the blocks whose pixels it changes are marked as it is done.
         keep({QRect(corner, picture.size()) & devicerect(), picture, corner});
-        drawnon(QRect(corner, picture.size()));
         return;
     }
     // Scaled as it is drawn, or with pixels of its own format: drawn now, after what came
@@ -307,12 +307,13 @@ void surface::outline(int x1, int y1, int x2, int y2) {
         for (const QRect& edge : edges) {
             keep({edge & devicerect(), QImage(), QPoint(), drawcolour_.rgb()});
         }
-    } else { // blended with what is beneath: drawn now, after what came before it
-        settle();
-        QPainter painter(&canvas());
-        for (const QRect& edge : edges) {
-            painter.fillRect(edge, drawcolour_);
-        }
+        return;
+    }
+    // Blended with what is beneath: drawn now, after what came before it.
+    settle();
+    QPainter painter(&canvas());
+    for (const QRect& edge : edges) {
+        painter.fillRect(edge, drawcolour_);
     }
     drawnon(QRect(QPoint(left, top), QPoint(right, bottom)));
 }

@@ -108,8 +108,9 @@ class surface {
     // What the screen was last given: a fingerprint of each damage block, row by row, in place
     // of a copy of the image (a 128th of its memory).
     std::vector<std::uint64_t> shown_;
-    // Whether each damage block was drawn on since the screen was last given it, changed or
-    // not: only those are compared with the screen.
+    // Whether each damage block's pixels may have changed since the screen was last given it
+    // (kept drawing marks only the rows it changes; drawing done at once, its whole area): only
+    // those are compared with the screen.
     mutable std::vector<std::uint8_t> drawn_;
     mutable QRect drawnblocks_; // the blocks that may be among them, in columns and rows
     int blockcolumns_ = 0;

@@ -109,12 +109,22 @@ shapewidget::shapewidget(QWidget* parent, const twipmap& map, QRect twips, outli
     setGeometry(shape.adjusted(-outside, -outside, outside, outside));
     shape_ = QRectF(outside, outside, shape.width(), shape.height());
     // The widget covers only its border's band, so drawing inside the frame (the board's
-    // frames hold the whole board) never makes it paint again.
-    const int band = outside +
-                     static_cast<int>(std::ceil(
-                         kind == outline::rectangle ? border_ : std::max(border_, radius_))) +
-                     1;
-    setMask(QRegion(rect()) - QRegion(rect().adjusted(band, band, -band, -band)));
+    // frames hold the whole board) never makes it paint again. A round frame's curves need the
+    // band as deep as the radius, but only in its corners; along its edges it is as thin as a
+    // rectangle's, with two pixels more for the black edge either side of its line.
+    const int edge =
+        outside + static_cast<int>(std::ceil(border_)) + 1 + (kind == outline::rectangle ? 0 : 2);
+    QRegion band = QRegion(rect()) - QRegion(rect().adjusted(edge, edge, -edge, -edge));
+    if (kind == outline::roundedrectangle) {
+        const int corner =
+            std::max(edge, outside + static_cast<int>(std::ceil(std::max(border_, radius_))) + 1);
+        const int right = width() - corner, bottom = height() - corner;
+        for (const QPoint at :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            band += QRect(at, QSize(corner, corner)) & rect();
+        }
+    }
+    setMask(band);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     markdecorative(this);
