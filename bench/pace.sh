@@ -99,6 +99,19 @@ summary() {
       m = v[int((NR + 1) / 2)]; p = v[int(NR * 0.9 + 0.999)]; if (p == "") p = v[NR]
       printf "%s (p90 %s, max %s)", m, p, v[NR] }'
 }
+# totals <file> <kind>: over every move of that kind, the CPU (game and X server) a move and a
+# present, which do not hang on how long the moves the deals gave happened to be; and the
+# largest gap of each move over its median gap: the worst, and how many moves exceed 1.5.
+totals() {
+  awk -v k="$2" '$1 == k {
+      for (i = 2; i < NF; i += 2) f[$i] = $(i + 1)
+      n++; cpu += f["gamecpu"] + f["xcpu"]; presents += f["presents"]
+      if (f["gapmedian"] > 0) { r = f["gapmax"] / f["gapmedian"]; if (r > worst) worst = r; if (r > 1.5) over++ }
+    } END {
+      if (n == 0) exit
+      printf "        all %d: CPU game + X %.1f ms a move, %.3f ms a present; largest gap / median gap worst %.2f, %d over 1.5\n",
+        n, cpu / n, presents ? cpu / presents : 0, worst, over }' "$1"
+}
 for b in "${!games[@]}"; do
   file="$work/results$b"
   echo "== ${games[$b]}: $(grep -c '^move' "$file") valid moves, $(grep -c '^idle' "$file") idle swaps, $(grep -c '^hurry' "$file") hurried moves; medians"
@@ -106,6 +119,7 @@ for b in "${!games[@]}"; do
     echo "  $kind: click to still $(summary "$file" $kind still) ms; first change $(summary "$file" $kind first) ms"
     echo "        presents $(summary "$file" $kind presents); gaps median $(summary "$file" $kind gapmedian), p95 $(summary "$file" $kind gap95), max $(summary "$file" $kind gapmax) ms"
     echo "        pixels pushed $(summary "$file" $kind pixels); CPU game $(summary "$file" $kind gamecpu) ms, X server $(summary "$file" $kind xcpu) ms"
+    [ $kind = move ] && totals "$file" $kind
   done
   cp "$file" "${RESULTS:-/tmp}/pace-results-$b.txt"
 done
