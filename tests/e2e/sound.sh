@@ -122,8 +122,14 @@ clickms=$(recordingms "$pressed")
 awk -v s="$selectpitch" 'BEGIN { exit !(s > 1000) }' ||
   fail "move: the first sound is not the select's high click: ${sounds[0]}"
 awk -v s="$select" -v c="$clickms" -v w="$swap" -v r="$clear" \
-  'BEGIN { exit !(s < c && w >= c && w - c < 100 && r > w + 50) }' ||
+  'BEGIN { exit !(s < c && w >= c && r > w + 50) }' ||
   fail "move: not select, then the swap as the second press, then a clear: ${sounds[*]} (second press at $clickms ms)"
+# The swap is heard as it starts to show: the first change on the screen after the press.
+swapshown=$(awk -v p="$pressed" '$1 ~ /^[0-9]+$/ && $1 > p { print $1; exit }' "$work/damage")
+[ -n "$swapshown" ] || fail "move: no change on the screen after the second press"
+swapshownms=$(recordingms "$swapshown")
+awk -v o="$swapshownms" -v w="$swap" 'BEGIN { d = w - o; exit !(d > -50 && d < 50) }' ||
+  fail "move: the swap heard at $swap ms, its first frame shown at $swapshownms ms"
 # The first change on the screen beyond the swapped cells: the first round's outlines.
 read -r bx by br bb < <(cellsbox "$x1" "$y1" "$x2" "$y2")
 outlines=$(awk -v p="$pressed" -v bx="$bx" -v by="$by" -v br="$br" -v bb="$bb" \
@@ -133,7 +139,7 @@ outlines=$(awk -v p="$pressed" -v bx="$bx" -v by="$by" -v br="$br" -v bb="$bb" \
 outlinesms=$(recordingms "$outlines")
 awk -v o="$outlinesms" -v r="$clear" 'BEGIN { d = r - o; exit !(d > -50 && d < 50) }' ||
   fail "move: the first clear heard at $clear ms, its outlines shown at $outlinesms ms"
-echo "ok: move: select, swap $(awk -v w="$swap" -v c="$clickms" 'BEGIN { printf "%.0f", w - c }') ms after its press, the first clear $(awk -v o="$outlinesms" -v r="$clear" 'BEGIN { printf "%.0f", r - o }') ms from its outlines on the screen; ${#sounds[@]} sounds"
+echo "ok: move: select, swap $(awk -v w="$swap" -v c="$clickms" 'BEGIN { printf "%.0f", w - c }') ms after its press and $(awk -v w="$swap" -v o="$swapshownms" 'BEGIN { printf "%.0f", w - o }') ms from its first frame on the screen, the first clear $(awk -v o="$outlinesms" -v r="$clear" 'BEGIN { printf "%.0f", r - o }') ms from its outlines on the screen; ${#sounds[@]} sounds"
 
 echo "== pan"
 # A cell's centre on the screen, row 4.
