@@ -33,13 +33,8 @@ class cellinterface final : public QAccessibleInterface, public QAccessibleTable
         if (!isValid()) {
             return {};
         }
-        if (kind == QAccessible::Name) {
-            return grid_->spokenname(at_);
-        }
-        if (kind == QAccessible::Description) { // the news leads the name: said once, and first
-            return {};
-        }
-        return {};
+        // No description: the news leads the name, so it is said once, and first.
+        return kind == QAccessible::Name ? grid_->spokenname(at_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {

@@ -75,7 +75,7 @@ void playerside::mouserelease(float x, float y) {
 // to what the press does.
 void playerside::boardkey(std::function<void()> action, hintkept keeps) {
     queue_.run([this, action = std::move(action), keeps] {
-        if (keeps == hintkept::no || (keeps == hintkept::whileinuse && !hintinuse())) {
+        if (keeps == hintkept::no || (keeps == hintkept::whileinuse && !hinted(selected()))) {
             clearhint();
         }
         action();
@@ -275,14 +275,12 @@ void playerside::clearhint() {
 // A press that selects either hinted cell keeps the hint, so its partner stays marked; any
 // other press (the move itself, a letting go, another cell) takes it away.
 void playerside::keephintif(const pressoutcome& outcome, std::optional<cell> pressed) {
-    const bool onhint = hint_ && pressed && (*pressed == hint_->from || *pressed == hint_->to);
-    if (!(onhint && outcome.what == pressoutcome::kind::selected)) {
+    if (!(hinted(pressed) && outcome.what == pressoutcome::kind::selected)) {
         clearhint();
     }
 }
 
-bool playerside::hintinuse() const {
-    const std::optional<cell> at = selected();
+bool playerside::hinted(std::optional<cell> at) const {
     return hint_ && at && (*at == hint_->from || *at == hint_->to);
 }
 

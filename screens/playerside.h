@@ -118,8 +118,8 @@ class playerside final : public QObject {
     void showhint();
     void clearhint();
     void keephintif(const pressoutcome& outcome, std::optional<cell> pressed);
-    // Whether a hinted cell is selected.
-    bool hintinuse() const;
+    // Whether the cell is one of the hint's two.
+    bool hinted(std::optional<cell> at) const;
     void setundealtasked(bool asked);
     void tellboard(const QString& news);
     std::optional<cell> selected() const;
