@@ -32,13 +32,23 @@ readboard() {
   "$tools/boardreader" "$shots/$1.png" "$pictures" "$boardx" "$boardy" "$cell"
 }
 
-# readanyboard <screenshot name>: as readboard, and a board a move left without a legal move,
-# which lies dimmed under the word that says so, as such.
-readanyboard() {
+# readshot <screenshot file>: the board in it, plain, or dimmed under the word that says no
+# move is left, which only a board without a legal move may be; status 1 otherwise.
+readshot() {
   local read
-  read=$(readboard "$1") && { echo "$read"; return 0; }
-  "$tools/boardreader" --dimmed "$dimalpha" "$shots/$1.png" "$pictures" "$boardx" "$boardy" \
-    "$cell"
+  read=$("$tools/boardreader" "$1" "$pictures" "$boardx" "$boardy" "$cell") &&
+    { echo "$read"; return 0; }
+  read=$("$tools/boardreader" --dimmed "$dimalpha" "$1" "$pictures" "$boardx" "$boardy" "$cell") &&
+    grep -q '^move none' <<<"$read" && { echo "$read"; return 0; }
+  echo "$read"
+  return 1
+}
+
+# readanyboard <screenshot name>: as readboard, and a board a move left without a legal move
+# as such.
+readanyboard() {
+  import -window root "$shots/$1.png"
+  readshot "$shots/$1.png"
 }
 
 # findboard <screenshot> <x> <y> <width> <height>: the board of a window grown to a client
@@ -63,10 +73,7 @@ findboard() {
 # legal move lies dimmed under the word that says so, and reads as such.
 readquietly() {
   import -window root "$work/playing.bmp"
-  after=$("$tools/boardreader" "$work/playing.bmp" "$pictures" "$boardx" "$boardy" "$cell") &&
-    return 0
-  after=$("$tools/boardreader" --dimmed "$dimalpha" "$work/playing.bmp" "$pictures" "$boardx" \
-    "$boardy" "$cell") && grep -q '^move none' <<<"$after" && return 0
+  after=$(readshot "$work/playing.bmp") && return 0
   cp "$work/playing.bmp" "$shots/unreadable.bmp"
   fail "a cell matches no picture, plain or dimmed:"$'\n'"$after"
 }
